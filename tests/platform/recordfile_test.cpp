@@ -1,0 +1,204 @@
+#include "platform/recordfile.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+using namespace platform;
+
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = "spelers.dat") const { return folder_.filePath(name); }
+
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir folder_;
+};
+
+// Limits the size of the files this process writes, for the life of the object.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+};
+
+// Rewrites a results file in a process that may write only 100 bytes to a file.
+void rewriteWithFileSizeLimit(const QString& path) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    RecordFile file(path, 140);
+    if (file.open()) {
+        for (int n = 1; n <= 20; ++n)
+            file.put(n, "bl.  2    ");
+        const FileSizeLimit limit(100);
+        file.close();
+    }
+    std::exit(0);
+}
+
+TEST_F(RecordFileTest, OpeningAMissingFileCreatesItEmpty) {
+    RecordFile file(path(), 15);
+    ASSERT_TRUE(file.open());
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(file.count(), 0);
+    EXPECT_EQ(file.get(1), QString(15, u' '));
+    EXPECT_TRUE(file.close());
+    EXPECT_EQ(read(path()), "");
+}
+
+TEST_F(RecordFileTest, CountsWholeRecordsOnly) {
+    const struct {
+        int bytes;
+        int recordLength;
+        int count;
+    } cases[] = {{0, 15, 0},  {14, 15, 0},     {15, 15, 1},     {29, 15, 1},
+                 {30, 15, 2}, {1680, 140, 12}, {1681, 140, 12}, {1679, 140, 11}};
+    for (const auto& c : cases) {
+        write(path(), QByteArray(c.bytes, 'x'));
+        RecordFile file(path(), c.recordLength);
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.count(), c.count) << c.bytes << " bytes";
+        EXPECT_EQ(file.get(c.count + 1), QString(c.recordLength, u' ')) << c.bytes << " bytes";
+    }
+}
+
+TEST_F(RecordFileTest, ReadsRecordsByNumber) {
+    write(path(), QByteArray("Jan            Andr\xe9          Nieuwe speler  "));
+    RecordFile file(path(), 15);
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 3);
+    EXPECT_EQ(file.get(1), "Jan            ");
+    EXPECT_EQ(file.get(2), QString::fromUtf8("Andr\u00e9          "));
+    EXPECT_EQ(file.get(3), "Nieuwe speler  ");
+    EXPECT_EQ(file.get(0), QString(15, u' '));
+}
+
+TEST_F(RecordFileTest, WritesExactBytes) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        int record;
+        QString text;
+        QByteArray after;
+    } cases[] = {
+        {"padded", "", 1, "Jan", "Jan            "},
+        {"cut", "", 1, "Nieuwe speler  en meer", "Nieuwe speler  "},
+        {"one byte a character", "", 1, QString::fromUtf8("Andr\u00e9 \u20ac"),
+         "Andr\xe9 \x80        "},
+        {"outside the code page", "", 1, QString::fromUtf8("\u0104\U0001F600"), "??             "},
+        {"gap filled with blanks", "", 3, "C", QByteArray(30, ' ') + "C              "},
+        {"other records untouched", "AAAAAAAAAAAAAAABBBBBBBBBBBBBBBCCCCCCCCCCCCCCC", 2, "x",
+         "AAAAAAAAAAAAAAAx              CCCCCCCCCCCCCCC"},
+        {"partial end kept", "AAAAAAAAAAAAAAABBBBB", 1, "x", "x              BBBBB"},
+        {"partial end overwritten", "AAAAAAAAAAAAAAABBBBB", 2, "x",
+         "AAAAAAAAAAAAAAAx              "},
+    };
+    for (const auto& c : cases) {
+        write(path(), c.before);
+        RecordFile file(path(), 15);
+        ASSERT_TRUE(file.open());
+        file.put(c.record, c.text);
+        EXPECT_TRUE(file.close()) << c.name;
+        EXPECT_EQ(read(path()), c.after) << c.name;
+    }
+}
+
+TEST_F(RecordFileTest, WritesNothingWhenNothingWasPut) {
+    write(path(), "AAAAAAAAAAAAAAABB");
+    RecordFile file(path(), 15);
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.get(1), "AAAAAAAAAAAAAAA");
+    write(path(), "changed meanwhile");
+    EXPECT_TRUE(file.close());
+    EXPECT_EQ(read(path()), "changed meanwhile");
+}
+
+TEST_F(RecordFileTest, OpeningFails) {
+    write(path("plain"), "x");
+    QDir(folder_.path()).mkdir("folder");
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {path("plain/spelers.dat"), "de map bestaat niet"},
+        {path("missing/spelers.dat"), "de map bestaat niet"},
+        {path("folder"), "onbekende fout"},
+    };
+    for (const auto& c : cases) {
+        RecordFile file(c.path, 15);
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(file.error(),
+                  QString("Het bestand %1 kan niet worden geopend: %2.").arg(c.path, c.reason));
+    }
+}
+
+TEST_F(RecordFileTest, WritingIntoAVanishedFolderFails) {
+    const QString inner = path("sub/spelers.dat");
+    QDir().mkpath(path("sub"));
+    write(inner, "Jan            ");
+    RecordFile file(inner, 15);
+    ASSERT_TRUE(file.open());
+    file.put(2, "Piet");
+    QDir(path("sub")).removeRecursively();
+    EXPECT_FALSE(file.close());
+    EXPECT_EQ(file.error(),
+              "Het bestand " + inner + " kan niet worden geschreven: de map bestaat niet.");
+}
+
+TEST_F(RecordFileTest, AWriteCutShortLeavesTheOldFile) {
+    const QByteArray old(1680, ' ');
+    write(path(), old);
+    RecordFile file(path(), 140);
+    ASSERT_TRUE(file.open());
+    for (int n = 1; n <= 20; ++n)
+        file.put(n, "bl.  2    ");
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(file.close());
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(read(path()), old);
+    EXPECT_EQ(file.error(),
+              "Het bestand " + path() + " kan niet worden geschreven: onbekende fout.");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
+}
+
+TEST_F(RecordFileTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray old(1680, ' ');
+    write(path(), old);
+    // The process dies in the middle of writing, as in a crash or a power cut.
+    EXPECT_EXIT(rewriteWithFileSizeLimit(path()), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(read(path()), old);
+}
+
+} // namespace
