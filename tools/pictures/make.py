@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import furniture  # noqa: E402
+import screens  # noqa: E402
 import worksheets  # noqa: E402
 from render import render  # noqa: E402
 from svg import doc  # noqa: E402
@@ -25,6 +26,15 @@ def pictures():
         out.append((f"assets/picto_{name}.png", 69, 57, True, doc(69, 57, draw(), view=(138, 114))))
         out.append((f"assets/picto_{name}_niet.png", 69, 57, True,
                     doc(69, 57, furniture.crossed(draw()), view=(138, 114))))
+    out += [
+        ("assets/banner_start.png", 547, 109, True, doc(547, 109, screens.banner_start())),
+        ("assets/paarden.png", 540, 288, True, doc(540, 288, screens.paarden())),
+        ("assets/luidspreker.png", 32, 32, True, doc(32, 32, screens.luidspreker())),
+        ("assets/zwaaien1.png", 717, 391, False, doc(717, 391, screens.zwaaien(0))),
+        ("assets/zwaaien2.png", 717, 391, False, doc(717, 391, screens.zwaaien(1))),
+        ("assets/zwaaien_klein.png", 170, 150, True, doc(170, 150, screens.zwaaien_klein())),
+        ("assets/banner_einde.png", 717, 83, True, doc(717, 83, screens.banner_einde())),
+    ]
     for code, number, title, hat, draw in worksheets.SHEETS:
         out.append((f"figuren/{code}.gif", worksheets.W, worksheets.H, False,
                     doc(worksheets.W, worksheets.H, worksheets.worksheet(number, title, hat, draw))))

@@ -2,7 +2,7 @@
 
 import math
 
-from svg import INK, circle, ellipse, group, line, path, poly, rect
+from svg import INK, at, circle, ellipse, group, line, path, poly, rect
 
 SKIN = "#ffd2a8"
 SKIN_EDGE = "#c98a5a"
@@ -87,19 +87,25 @@ def horse(colour="#b5651d", mane="#5a2d0c", legs_apart=True):
     body = (
         path("M26,48 C10,52 6,80 10,92 C14,80 18,66 28,62 Z", fill=mane, stroke=INK, sw=1.5)
         + ellipse(80, 58, 56, 22, colour, stroke=INK, sw=2)
-        + path("M118,50 L140,16 L156,22 L144,40 L130,64 Z", fill=colour, stroke=INK, sw=2)
-        + path("M140,14 C150,8 170,16 176,30 C178,38 170,42 162,38 L146,30 Z", fill=colour, stroke=INK, sw=2)
-        + path("M140,14 L142,2 L150,12 Z", fill=colour, stroke=INK, sw=1.5)
-        + path("M117,50 C124,34 130,22 140,12 L146,18 C136,28 130,40 126,56 Z", fill=mane, stroke=INK, sw=1.2)
-        + circle(156, 24, 2.4, INK)
-        + circle(172, 33, 1.6, INK)
+        + path("M104,46 C114,32 126,18 138,10 L158,22 C150,34 142,52 136,74 Z", fill=colour, stroke=INK, sw=2)
+        + path("M136,8 C146,0 162,2 172,14 L184,28 C188,37 181,43 172,41 L156,35 C146,30 138,22 136,8 Z",
+               fill=colour, stroke=INK, sw=2)
+        + path("M141,8 L141,-5 L151,5 Z", fill=colour, stroke=INK, sw=1.5)
+        + path("M104,46 C112,32 124,16 137,6 L143,11 C131,22 121,36 115,54 Z", fill=mane, stroke=INK, sw=1.2)
+        + circle(156, 17, 2.8, INK) + circle(157, 16, 0.9, "#ffffff")
+        + circle(179, 33, 1.8, INK)
+        + path("M166,38 Q172,41 178,39", stroke=INK, sw=1.2)
     )
     return leg + body
 
 
 def rider(colour_shirt, colour_trousers, hair, style, wave=False):
-    """A child seated on the horse above, to be drawn over it: seat at (82, 38)."""
+    """A child seated on the horse above, to be drawn over it: seat at (88, 38)."""
     r = 13
+    return at(12, 0, _rider(colour_shirt, colour_trousers, hair, style, wave, r))
+
+
+def _rider(colour_shirt, colour_trousers, hair, style, wave, r):
     out = (
         path("M70,40 C72,56 76,64 80,76", stroke=INK, sw=10)
         + path("M70,40 C72,56 76,64 80,76", stroke=colour_trousers, sw=7.5)
