@@ -9,8 +9,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import crossword  # noqa: E402
 import furniture  # noqa: E402
 import screens  # noqa: E402
+import sheet31  # noqa: E402
 import worksheets  # noqa: E402
 from render import render  # noqa: E402
 from svg import doc  # noqa: E402
@@ -35,6 +37,10 @@ def pictures():
         ("assets/zwaaien_klein.png", 170, 150, True, doc(170, 150, screens.zwaaien_klein())),
         ("assets/banner_einde.png", 717, 83, True, doc(717, 83, screens.banner_einde())),
     ]
+    for variant, layout in enumerate(sheet31.LAYOUTS):
+        w, h = sheet31.size(layout)
+        out.append((f"assets/blad31_{variant}.png", w, h, False, doc(w, h, sheet31.picture(variant))))
+    out.append(("assets/kruiswoord.png", crossword.W, crossword.H, True, doc(crossword.W, crossword.H, crossword.picture())))
     for code, number, title, hat, draw in worksheets.SHEETS:
         out.append((f"figuren/{code}.gif", worksheets.W, worksheets.H, False,
                     doc(worksheets.W, worksheets.H, worksheets.worksheet(number, title, hat, draw))))
