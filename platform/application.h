@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class QEvent;
+
+namespace platform {
+
+class Form;
+class Timer;
+
+// The one maximised window that holds the game's forms as a stack of pages.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// The running game: its window, its loaded forms, its services, and the rules of
+// when a handler may run. Exactly one exists at a time.
+class Application final : public QObject {
+    Q_OBJECT
+public:
+    explicit Application(Services& services);
+    ~Application() override;
+
+    static Application& current();
+    Services& services() { return services_; }
+    MainWindow& window() { return window_; }
+
+    // The loaded instance of F, loading a fresh one (Form_Load runs) when there is none.
+    template <class F> F& form() {
+        if (Form* f = find(typeid(F)))
+            return static_cast<F&>(*f);
+        auto made = std::make_unique<F>();
+        F& ref = *made;
+        load(std::move(made));
+        return ref;
+    }
+    template <class F> bool loaded() const { return find(typeid(F)) != nullptr; }
+
+    void show(Form& form);
+    void show(Form& form, Form& owner);
+    void hide(Form& form);
+    void unload(Form& form);
+    Form* top() const;
+    const std::vector<Form*>& stack() const { return stack_; }
+
+    // Runs a handler of the game unless the program has ended.
+    void dispatch(const std::function<void()>& handler);
+    bool ended() const { return ended_; }
+    void end();
+
+    // Keeps the windows painted for ms milliseconds while no handler runs and input waits.
+    void pause(int ms);
+    // Keeps the windows painted until done() holds, with the same rules as pause().
+    void pauseUntil(const std::function<bool()>& done);
+    // Runs a modal wait (a message box) under the same rules.
+    void modal(const std::function<void()>& run);
+    bool blocked() const { return blockDepth_ > 0; }
+
+    void requestClose();
+    void timerDue(Timer& timer);
+    void relayout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Queued {
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+        bool close = false;
+    };
+
+    Form* find(std::type_index type) const;
+    void load(std::unique_ptr<Form> form);
+    void raise(Form& form);
+    void updateTop();
+    void scheduleDrain();
+    void drain();
+
+    Services& services_;
+    MainWindow window_;
+    std::vector<std::unique_ptr<Form>> loaded_;
+    std::vector<std::unique_ptr<Form>> discarded_;
+    std::vector<Form*> stack_;
+    std::deque<Queued> queue_;
+    std::vector<QPointer<QObject>> dueTimers_;
+    int dispatchDepth_ = 0;
+    int blockDepth_ = 0;
+    bool draining_ = false;
+    bool drainScheduled_ = false;
+    bool ended_ = false;
+};
+
+inline Application& app() {
+    return Application::current();
+}
+template <class F> F& form() {
+    return Application::current().form<F>();
+}
+void Unload(Form& form);
+
+} // namespace platform

@@ -1,0 +1,863 @@
+#include "platform/controls.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+QColor toQColor(Color color) {
+    switch (color) {
+    case ButtonFace:
+        return {240, 240, 240};
+    case WindowBackground:
+        return Qt::white;
+    case WindowText:
+        return Qt::black;
+    default:
+        return {int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)};
+    }
+}
+
+QPixmap LoadPicture(const QString& path) {
+    if (path.startsWith(QLatin1Char(':')))
+        return QPixmap(path);
+    return QPixmap(resolvePath(path));
+}
+
+namespace {
+
+int toPixels(int twips, double scale) {
+    return int(std::lround(twips * scale / 15.0));
+}
+
+QString fontFamily(const QString& name) {
+    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    return name;
+}
+
+void setColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, toQColor(color));
+    widget.setPalette(palette);
+}
+
+Qt::Alignment qtAlignment(Alignment alignment) {
+    switch (alignment) {
+    case RightJustify:
+        return Qt::AlignRight;
+    case Center:
+        return Qt::AlignHCenter;
+    case LeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void drawSunkenBorder(QPainter& painter, const QRect& rect) {
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(Qt::white);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Container& parent, std::unique_ptr<QWidget> widget, Layer layer, bool focusable)
+    : parent_(parent), widget_(std::move(widget)), tabStop_(focusable) {
+    widget_->setParent(&parent.surface());
+    widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    if (layer == Layer::Beneath) {
+        if (parent.lowestAbove_)
+            widget_->stackUnder(parent.lowestAbove_);
+    } else if (!parent.lowestAbove_) {
+        parent.lowestAbove_ = widget_.get();
+    }
+    parent.controls_.push_back(this);
+    widget_->show();
+}
+
+Control::~Control() {
+    widget_->blockSignals(true);
+    auto& list = parent_.controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+Form& Control::form() const {
+    return parent_.form();
+}
+
+void Control::Move(int left, int top) {
+    Move(left, top, width_, height_);
+}
+
+void Control::Move(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    relayout();
+}
+
+void Control::setVisible(bool visible) {
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void Control::setBackColor(Color color) {
+    backColor_ = color;
+    backColorSet_ = true;
+    applyColors();
+}
+
+void Control::setForeColor(Color color) {
+    foreColor_ = color;
+    applyColors();
+}
+
+void Control::setFont(const QString& name, double points, bool bold) {
+    fontName_ = name;
+    fontSize_ = points;
+    fontBold_ = bold;
+    relayout();
+}
+
+void Control::setFontName(const QString& name) {
+    setFont(name, fontSize_, fontBold_);
+}
+void Control::setFontSize(double points) {
+    setFont(fontName_, points, fontBold_);
+}
+void Control::setFontBold(bool bold) {
+    setFont(fontName_, fontSize_, bold);
+}
+
+void Control::relayout() {
+    const double scale = form().scale();
+    const int x = toPixels(left_, scale);
+    const int y = toPixels(top_, scale);
+    widget_->setGeometry(x, y, toPixels(left_ + width_, scale) - x,
+                         toPixels(top_ + height_, scale) - y);
+    QFont font(fontFamily(fontName_));
+    font.setPixelSize(std::max(1, int(std::lround(fontSize_ * 96.0 / 72.0 * scale))));
+    font.setBold(fontBold_);
+    widget_->setFont(font);
+}
+
+bool Control::canTakeFocus() const {
+    Form& f = form();
+    const auto& stack = app().stack();
+    return visible_ && enabled_ && widget_->focusPolicy() != Qt::NoFocus && parent_.open() &&
+           std::find(stack.begin(), stack.end(), &f) != stack.end();
+}
+
+void Control::SetFocus() {
+    if (!canTakeFocus())
+        return;
+    Form& f = form();
+    f.lastFocus_ = widget_.get();
+    if (app().top() == &f)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const {
+    Form& f = form();
+    return app().top() == &f && f.lastFocus_ == widget_.get() && canTakeFocus();
+}
+
+void Control::raise(const std::function<void()>& handler) const {
+    if (handler)
+        app().dispatch(handler);
+}
+
+void Control::applyColors() {}
+
+void Container::relayoutControls() {
+    for (Control* control : controls_)
+        control->relayout();
+}
+
+// ---------------------------------------------------------------- Label
+
+namespace {
+
+class LabelWidget final : public QLabel {
+public:
+    explicit LabelWidget(Label& owner) : owner_(owner) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            owner_.Click)
+            app().dispatch(owner_.Click);
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        if (owner_.DblClick)
+            app().dispatch(owner_.DblClick);
+    }
+
+private:
+    Label& owner_;
+};
+
+} // namespace
+
+Label::Label(Container& parent)
+    : Control(parent, std::make_unique<LabelWidget>(*this), Layer::Beneath, false) {
+    auto& label = static_cast<QLabel&>(widget());
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyColors();
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    static_cast<QLabel&>(widget()).setText(caption);
+}
+
+void Label::setAlignment(Alignment alignment) {
+    static_cast<QLabel&>(widget()).setAlignment(qtAlignment(alignment) | Qt::AlignTop);
+}
+
+void Label::setBorderStyle(int style) {
+    static_cast<QLabel&>(widget()).setFrameStyle(style ? QFrame::Panel | QFrame::Sunken
+                                                       : QFrame::NoFrame);
+}
+
+void Label::applyColors() {
+    QWidget& w = widget();
+    w.setAutoFillBackground(backColorSet());
+    if (backColorSet())
+        setColor(w, QPalette::Window, BackColor());
+    setColor(w, QPalette::WindowText, ForeColor());
+}
+
+// ---------------------------------------------------------------- TextBox
+
+class TextBoxWidget final : public QLineEdit {
+public:
+    explicit TextBoxWidget(TextBox& owner) : owner_(owner) {
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAcceptDrops(false);
+        setDragEnabled(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste)) {
+            owner_.paste(QGuiApplication::clipboard()->text());
+            return;
+        }
+        const int code = keyCode(*event);
+        if (code < 0)
+            QLineEdit::keyPressEvent(event);
+        else if (code > 0)
+            owner_.typed(code);
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (!event->preeditString().isEmpty() || event->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        for (QChar c : event->commitString())
+            if (const int code = characterCode(c); code > 0)
+                owner_.typed(code);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            owner_.raiseClick();
+    }
+
+private:
+    // The character code a key types, 0 for a character the code page cannot hold,
+    // -1 for a key that types no character.
+    static int keyCode(const QKeyEvent& event) {
+        switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
+        }
+        if (event.text().isEmpty() ||
+            (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return -1;
+        return characterCode(event.text().front());
+    }
+    static int characterCode(QChar c) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return -1;
+        const QString s(c);
+        if (!fitsCp1252(s))
+            return 0;
+        return static_cast<unsigned char>(toCp1252(s).front());
+    }
+
+    TextBox& owner_;
+};
+
+TextBox::TextBox(Container& parent)
+    : Control(parent, std::make_unique<TextBoxWidget>(*this), Layer::Above, true) {
+    auto& line = static_cast<QLineEdit&>(widget());
+    QObject::connect(&line, &QLineEdit::textChanged, [this] { raise(Change); });
+    applyColors();
+}
+
+QString TextBox::Text() const {
+    return static_cast<QLineEdit&>(widget()).text();
+}
+
+void TextBox::setText(const QString& text) {
+    auto& line = static_cast<QLineEdit&>(widget());
+    if (line.text() != text)
+        line.setText(text);
+}
+
+void TextBox::setAlignment(Alignment alignment) {
+    static_cast<QLineEdit&>(widget()).setAlignment(qtAlignment(alignment) | Qt::AlignVCenter);
+}
+
+void TextBox::setBorderStyle(int style) {
+    static_cast<QLineEdit&>(widget()).setFrame(style != 0);
+}
+
+int TextBox::SelStart() const {
+    return static_cast<QLineEdit&>(widget()).cursorPosition();
+}
+
+void TextBox::setSelStart(int start) {
+    static_cast<QLineEdit&>(widget()).setCursorPosition(start);
+}
+
+void TextBox::setSelLength(int length) {
+    auto& line = static_cast<QLineEdit&>(widget());
+    line.setSelection(line.cursorPosition(), length);
+}
+
+void TextBox::typed(int code) {
+    if (KeyPress) {
+        raise([this, &code] { KeyPress(code); });
+        if (app().ended())
+            return;
+    }
+    auto& line = static_cast<QLineEdit&>(widget());
+    if (code == 0 || code == 13 || code == 27)
+        return;
+    if (code == 8) {
+        line.backspace();
+        return;
+    }
+    paste(fromCp1252(QByteArray(1, char(code))));
+}
+
+void TextBox::paste(const QString& text) {
+    auto& line = static_cast<QLineEdit&>(widget());
+    QString insert = text;
+    if (maxLength_ > 0) {
+        const auto room = maxLength_ - (line.text().size() - line.selectedText().size());
+        insert.truncate(std::max<qsizetype>(0, room));
+    }
+    if (!insert.isEmpty())
+        line.insert(insert);
+}
+
+void TextBox::applyColors() {
+    setColor(widget(), QPalette::Base, backColorSet() ? BackColor() : WindowBackground);
+    setColor(widget(), QPalette::Text, ForeColor());
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+class ButtonWidget final : public QPushButton {
+public:
+    explicit ButtonWidget(CommandButton& owner) : owner_(owner) {
+        connect(this, &QPushButton::clicked, [this] { owner_.raiseClick(); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        QRect area = rect().adjusted(4, 3, -4, -3);
+        const QPixmap& picture = owner_.picture_;
+        int flags = Qt::AlignHCenter | Qt::TextWordWrap;
+        if (!picture.isNull()) {
+            const double scale = owner_.form().scale();
+            QSize size = (QSizeF(picture.size()) * scale).toSize();
+            size = size.boundedTo(area.size());
+            const QPixmap shown =
+                picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawPixmap(area.left() + (area.width() - shown.width()) / 2, area.top(), shown);
+            flags |= Qt::AlignBottom;
+        } else {
+            flags |= Qt::AlignVCenter;
+        }
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(area, flags, owner_.caption_);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    CommandButton& owner_;
+};
+
+CommandButton::CommandButton(Container& parent)
+    : Control(parent, std::make_unique<ButtonWidget>(*this), Layer::Above, true) {
+    applyColors();
+}
+
+void CommandButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    widget().update();
+}
+
+void CommandButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    widget().update();
+}
+
+void CommandButton::applyColors() {
+    setColor(widget(), QPalette::Button, BackColor());
+    setColor(widget(), QPalette::ButtonText, ForeColor());
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Container& parent)
+    : Control(parent, std::make_unique<QRadioButton>(), Layer::Above, true) {
+    auto& radio = static_cast<QRadioButton&>(widget());
+    QObject::connect(&radio, &QRadioButton::toggled, [this](bool on) {
+        if (on)
+            raiseClick();
+    });
+    applyColors();
+}
+
+void OptionButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    static_cast<QRadioButton&>(widget()).setText(caption);
+}
+
+bool OptionButton::Value() const {
+    return static_cast<QRadioButton&>(widget()).isChecked();
+}
+
+void OptionButton::setValue(bool value) {
+    auto& radio = static_cast<QRadioButton&>(widget());
+    if (value) {
+        radio.setChecked(true);
+        return;
+    }
+    radio.setAutoExclusive(false);
+    radio.setChecked(false);
+    radio.setAutoExclusive(true);
+}
+
+void OptionButton::applyColors() {
+    QWidget& w = widget();
+    w.setAutoFillBackground(backColorSet());
+    if (backColorSet())
+        setColor(w, QPalette::Window, BackColor());
+    setColor(w, QPalette::WindowText, ForeColor());
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(Container& parent)
+    : Control(parent, std::make_unique<QListWidget>(), Layer::Above, true) {
+    auto& list = static_cast<QListWidget&>(widget());
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(&list, &QListWidget::currentRowChanged, [this] {
+        if (!quiet_)
+            raiseClick();
+    });
+    applyColors();
+}
+
+void ListBox::AddItem(const QString& item, int index) {
+    auto& list = static_cast<QListWidget&>(widget());
+    quiet_ = true;
+    list.insertItem(index < 0 ? list.count() : index, item);
+    quiet_ = false;
+}
+
+void ListBox::RemoveItem(int index) {
+    auto& list = static_cast<QListWidget&>(widget());
+    quiet_ = true;
+    delete list.takeItem(index);
+    quiet_ = false;
+}
+
+void ListBox::Clear() {
+    quiet_ = true;
+    static_cast<QListWidget&>(widget()).clear();
+    quiet_ = false;
+}
+
+QString ListBox::List(int index) const {
+    const QListWidgetItem* item = static_cast<QListWidget&>(widget()).item(index);
+    return item ? item->text() : QString();
+}
+
+int ListBox::ListCount() const {
+    return static_cast<QListWidget&>(widget()).count();
+}
+
+int ListBox::ListIndex() const {
+    return static_cast<QListWidget&>(widget()).currentRow();
+}
+
+void ListBox::setListIndex(int index) {
+    auto& list = static_cast<QListWidget&>(widget());
+    quiet_ = true;
+    list.setCurrentRow(index);
+    if (index < 0)
+        list.clearSelection();
+    quiet_ = false;
+    raiseClick();
+}
+
+void ListBox::applyColors() {
+    setColor(widget(), QPalette::Base, backColorSet() ? BackColor() : WindowBackground);
+    setColor(widget(), QPalette::Text, ForeColor());
+}
+
+// ---------------------------------------------------------------- Frame
+
+namespace {
+
+class FrameWidget final : public QWidget {
+public:
+    explicit FrameWidget(Frame& owner) : owner_(owner) {}
+    int borderStyle = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (autoFillBackground())
+            painter.fillRect(rect(), palette().color(QPalette::Window));
+        if (!borderStyle)
+            return;
+        const QFontMetrics metrics(font());
+        const int half = metrics.height() / 2;
+        const QRect box = rect().adjusted(0, half, -1, -1);
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawRect(box);
+        painter.setPen(Qt::white);
+        painter.drawRect(box.adjusted(1, 1, 1, 1));
+        if (owner_.Caption().isEmpty())
+            return;
+        const QString text = owner_.Caption();
+        const QRect label(8, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+        painter.fillRect(label, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(label, Qt::AlignCenter, text);
+    }
+
+private:
+    Frame& owner_;
+};
+
+} // namespace
+
+Frame::Frame(Container& parent)
+    : Control(parent, std::make_unique<FrameWidget>(*this), Layer::Above, false) {
+    applyColors();
+}
+
+void Frame::setCaption(const QString& caption) {
+    caption_ = caption;
+    widget().update();
+}
+
+void Frame::setBorderStyle(int style) {
+    static_cast<FrameWidget&>(widget()).borderStyle = style;
+    widget().update();
+}
+
+bool Frame::open() const {
+    return Visible() && Enabled() && container().open();
+}
+
+void Frame::relayout() {
+    Control::relayout();
+    relayoutControls();
+}
+
+void Frame::applyColors() {
+    QWidget& w = widget();
+    w.setAutoFillBackground(true);
+    setColor(w, QPalette::Window, BackColor());
+    setColor(w, QPalette::WindowText, ForeColor());
+}
+
+// ---------------------------------------------------------------- Image
+
+namespace {
+
+class ImageWidget final : public QWidget {
+public:
+    explicit ImageWidget(Image& owner) : owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (owner_.Picture().isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), owner_.Picture());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            owner_.Click)
+            app().dispatch(owner_.Click);
+    }
+
+private:
+    Image& owner_;
+};
+
+} // namespace
+
+Image::Image(Container& parent)
+    : Control(parent, std::make_unique<ImageWidget>(*this), Layer::Beneath, false) {}
+
+void Image::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    relayout();
+    widget().update();
+}
+
+void Image::setStretch(bool stretch) {
+    stretch_ = stretch;
+    relayout();
+}
+
+void Image::relayout() {
+    if (!stretch_ && !picture_.isNull()) {
+        const int width = picture_.width() * 15;
+        const int height = picture_.height() * 15;
+        if (width != Width() || height != Height()) {
+            Move(Left(), Top(), width, height);
+            return;
+        }
+    }
+    Control::relayout();
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+class PictureWidget final : public QWidget {
+public:
+    explicit PictureWidget(PictureBox& owner) : owner_(owner) {}
+    int borderStyle = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (autoFillBackground())
+            painter.fillRect(rect(), palette().color(QPalette::Window));
+        if (!owner_.picture_.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF size = QSizeF(owner_.picture_.size()) * owner_.form().scale();
+            painter.drawPixmap(QRectF(QPointF(0, 0), size), owner_.picture_,
+                               QRectF(owner_.picture_.rect()));
+        }
+        if (borderStyle)
+            drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            owner_.raiseClick();
+    }
+
+private:
+    PictureBox& owner_;
+};
+
+PictureBox::PictureBox(Container& parent)
+    : Control(parent, std::make_unique<PictureWidget>(*this), Layer::Above, true) {
+    applyColors();
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    widget().update();
+}
+
+void PictureBox::setBorderStyle(int style) {
+    static_cast<PictureWidget&>(widget()).borderStyle = style;
+    widget().update();
+}
+
+bool PictureBox::open() const {
+    return Visible() && Enabled() && container().open();
+}
+
+void PictureBox::relayout() {
+    Control::relayout();
+    relayoutControls();
+}
+
+void PictureBox::applyColors() {
+    QWidget& w = widget();
+    w.setAutoFillBackground(backColorSet());
+    if (backColorSet())
+        setColor(w, QPalette::Window, BackColor());
+}
+
+// ---------------------------------------------------------------- Line
+
+class LineWidget final : public QWidget {
+public:
+    explicit LineWidget(Line& owner) : owner_(owner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double scale = owner_.form().scale();
+        const double left = std::min(owner_.x1_, owner_.x2_) * scale / 15.0;
+        const double top = std::min(owner_.y1_, owner_.y2_) * scale / 15.0;
+        const double pad = owner_.borderWidth_ * scale;
+        QPen pen(toQColor(owner_.borderColor_));
+        pen.setWidthF(std::max(1.0, owner_.borderWidth_ * scale));
+        painter.setPen(pen);
+        painter.drawLine(
+            QPointF(owner_.x1_ * scale / 15.0 - left + pad, owner_.y1_ * scale / 15.0 - top + pad),
+            QPointF(owner_.x2_ * scale / 15.0 - left + pad, owner_.y2_ * scale / 15.0 - top + pad));
+    }
+
+private:
+    Line& owner_;
+};
+
+Line::Line(Container& parent)
+    : Control(parent, std::make_unique<LineWidget>(*this), Layer::Beneath, false) {}
+
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    relayout();
+}
+
+void Line::setBorderColor(Color color) {
+    borderColor_ = color;
+    widget().update();
+}
+
+void Line::setBorderWidth(int pixels) {
+    borderWidth_ = pixels;
+    relayout();
+}
+
+void Line::relayout() {
+    const double scale = form().scale();
+    const int pad = int(std::ceil(borderWidth_ * scale));
+    const int left = toPixels(std::min(x1_, x2_), scale) - pad;
+    const int top = toPixels(std::min(y1_, y2_), scale) - pad;
+    const int right = toPixels(std::max(x1_, x2_), scale) + pad;
+    const int bottom = toPixels(std::max(y1_, y2_), scale) + pad;
+    widget().setGeometry(left, top, right - left + 1, bottom - top + 1);
+    widget().update();
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Form& form) : form_(form) {
+    form_.timers_.push_back(this);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (app().blocked())
+            app().timerDue(*this);
+        else
+            fire();
+    });
+}
+
+Timer::~Timer() {
+    auto& list = form_.timers_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    update();
+}
+
+void Timer::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    update();
+}
+
+void Timer::stop() {
+    enabled_ = false;
+    timer_.stop();
+}
+
+void Timer::fire() {
+    if (enabled_ && interval_ > 0 && Tick)
+        app().dispatch(Tick);
+}
+
+void Timer::update() {
+    if (enabled_ && interval_ > 0 && !form_.unloading_)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace platform

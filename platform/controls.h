@@ -1,0 +1,337 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class QColor;
+
+namespace platform {
+
+class Form;
+class Container;
+
+// Colours as the game writes them: &H00BBGGRR&. The high bit names a system colour.
+using Color = std::uint32_t;
+QColor toQColor(Color color);
+constexpr Color ButtonFace = 0x8000000F;
+constexpr Color WindowBackground = 0x80000005;
+constexpr Color WindowText = 0x80000008;
+
+// A picture file by the game's own name ("figuren/03R.gif") or a built-in one
+// (":/computer_rood.png"); a picture that cannot be read is empty.
+QPixmap LoadPicture(const QString& path);
+
+enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    // Positions and sizes in twips, relative to the container.
+    void Move(int left, int top);
+    void Move(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setLeft(int v) { Move(v, top_, width_, height_); }
+    void setTop(int v) { Move(left_, v, width_, height_); }
+    void setWidth(int v) { Move(left_, top_, v, height_); }
+    void setHeight(int v) { Move(left_, top_, width_, v); }
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    Color BackColor() const { return backColor_; }
+    void setBackColor(Color color);
+    Color ForeColor() const { return foreColor_; }
+    void setForeColor(Color color);
+
+    QString FontName() const { return fontName_; }
+    double FontSize() const { return fontSize_; }
+    bool FontBold() const { return fontBold_; }
+    void setFont(const QString& name, double points, bool bold = false);
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+
+    // Only a visible, enabled control of a shown form takes the focus.
+    void SetFocus();
+    bool hasFocus() const;
+    bool canTakeFocus() const;
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+    int Index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
+
+    Form& form() const;
+    Container& container() const { return parent_; }
+    QWidget& widget() const { return *widget_; }
+
+    // Geometry and font to pixels at the form's present scale.
+    virtual void relayout();
+
+    std::function<void()> Click;
+
+protected:
+    enum class Layer { Beneath, Above };
+    Control(Container& parent, std::unique_ptr<QWidget> widget, Layer layer, bool focusable);
+    void raise(const std::function<void()>& handler) const;
+    void raiseClick() const { raise(Click); }
+    virtual void applyColors();
+    bool backColorSet() const { return backColorSet_; }
+
+private:
+    Container& parent_;
+    std::unique_ptr<QWidget> widget_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool tabStop_;
+    Color backColor_ = ButtonFace;
+    Color foreColor_ = WindowText;
+    bool backColorSet_ = false;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
+    int index_ = -1;
+};
+
+// Anything that holds controls: a form, a frame, a picture box.
+class Container {
+public:
+    virtual ~Container() = default;
+    virtual QWidget& surface() const = 0;
+    virtual Form& form() = 0;
+    // Whether this container and all that hold it are visible and enabled.
+    virtual bool open() const = 0;
+    const std::vector<Control*>& controls() const { return controls_; }
+    void relayoutControls();
+
+private:
+    friend class Control;
+    std::vector<Control*> controls_;
+    QPointer<QWidget> lowestAbove_;
+};
+
+class Label final : public Control {
+public:
+    explicit Label(Container& parent);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    void setAlignment(Alignment alignment);
+    void setBorderStyle(int style);
+    std::function<void()> DblClick;
+
+private:
+    void applyColors() override;
+    QString caption_;
+};
+
+class TextBox final : public Control {
+public:
+    explicit TextBox(Container& parent);
+    QString Text() const;
+    // Raises Change before it returns, and only when the text really changes.
+    void setText(const QString& text);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
+    void setAlignment(Alignment alignment);
+    void setBorderStyle(int style);
+    int SelStart() const;
+    void setSelStart(int start);
+    void setSelLength(int length);
+
+    // The typed character's code; setting it to 0 discards the key.
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void()> Change;
+
+private:
+    friend class TextBoxWidget;
+    void applyColors() override;
+    void typed(int code);
+    void paste(const QString& text);
+    int maxLength_ = 0;
+};
+
+class CommandButton final : public Control {
+public:
+    explicit CommandButton(Container& parent);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QPixmap Picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+private:
+    friend class ButtonWidget;
+    void applyColors() override;
+    QString caption_;
+    QPixmap picture_;
+};
+
+class OptionButton final : public Control {
+public:
+    explicit OptionButton(Container& parent);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool Value() const;
+    // Choosing an option raises its Click, as the child's click does.
+    void setValue(bool value);
+
+private:
+    void applyColors() override;
+    QString caption_;
+};
+
+class ListBox final : public Control {
+public:
+    explicit ListBox(Container& parent);
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    int ListCount() const;
+    int ListIndex() const;
+    // Raises Click, as the child's selection does.
+    void setListIndex(int index);
+
+private:
+    void applyColors() override;
+    bool quiet_ = false;
+};
+
+class Frame final : public Control, public Container {
+public:
+    explicit Frame(Container& parent);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    void setBorderStyle(int style);
+
+    QWidget& surface() const override { return widget(); }
+    Form& form() override { return Control::form(); }
+    bool open() const override;
+    void relayout() override;
+
+private:
+    void applyColors() override;
+    QString caption_;
+};
+
+class Image final : public Control {
+public:
+    explicit Image(Container& parent);
+    QPixmap Picture() const { return picture_; }
+    // Without Stretch the image takes the picture's own size.
+    void setPicture(const QPixmap& picture);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+    void relayout() override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = false;
+};
+
+class PictureBox final : public Control, public Container {
+public:
+    explicit PictureBox(Container& parent);
+    QPixmap Picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    void setBorderStyle(int style);
+
+    QWidget& surface() const override { return widget(); }
+    Form& form() override { return Control::form(); }
+    bool open() const override;
+    void relayout() override;
+
+private:
+    friend class PictureWidget;
+    void applyColors() override;
+    QPixmap picture_;
+};
+
+class Line final : public Control {
+public:
+    explicit Line(Container& parent);
+    // End points in twips in the container.
+    void setPoints(int x1, int y1, int x2, int y2);
+    void setBorderColor(Color color);
+    void setBorderWidth(int pixels);
+    void relayout() override;
+
+private:
+    friend class LineWidget;
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    Color borderColor_ = 0;
+    int borderWidth_ = 1;
+};
+
+// Ticks every Interval ms while enabled; a tick due during a pause comes once afterwards.
+class Timer final : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(Form& form);
+    ~Timer() override;
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    void stop();
+    void fire();
+
+    std::function<void()> Tick;
+
+private:
+    void update();
+    Form& form_;
+    QTimer timer_;
+    int interval_ = 0;
+    bool enabled_ = true;
+};
+
+// Like controls that share one handler, which receives the Index.
+template <class C> class ControlArray {
+public:
+    ControlArray(Container& parent, int count) {
+        for (int i = 0; i < count; ++i) {
+            members_.push_back(std::make_unique<C>(parent));
+            members_.back()->setIndex(i);
+        }
+    }
+    C& operator[](int index) { return *members_.at(static_cast<std::size_t>(index)); }
+    const C& operator[](int index) const { return *members_.at(static_cast<std::size_t>(index)); }
+    int Count() const { return static_cast<int>(members_.size()); }
+    auto begin() { return members_.begin(); }
+    auto end() { return members_.end(); }
+
+    void onClick(const std::function<void(int)>& handler) {
+        for (auto& m : members_)
+            m->Click = [handler, i = m->Index()] { handler(i); };
+    }
+    void onChange(const std::function<void(int)>& handler) {
+        for (auto& m : members_)
+            m->Change = [handler, i = m->Index()] { handler(i); };
+    }
+    void onKeyPress(const std::function<void(int, int&)>& handler) {
+        for (auto& m : members_)
+            m->KeyPress = [handler, i = m->Index()](int& key) { handler(i, key); };
+    }
+
+private:
+    std::vector<std::unique_ptr<C>> members_;
+};
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/system_services.h"
+
+#include "platform/application.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+constexpr int Async = 1;
+constexpr int NoDefault = 2;
+} // namespace
+
+void SystemServices::sndPlaySoundA(const QString& path, int flag) {
+    const QString file = resolvePath(path);
+    const bool found = QFileInfo(file).isFile();
+    if (!found && (flag & NoDefault))
+        return;
+    player_.play(found ? file : QString(), true);
+    if (!(flag & Async))
+        app().pauseUntil([this] { return !player_.playing(); });
+}
+
+void SystemServices::Sleep(int ms) {
+    app().pause(ms);
+}
+
+QDate SystemServices::Date() {
+    return QDate::currentDate();
+}
+
+void SystemServices::MsgBox(const QString& text, const QString& title) {
+    app().modal([&] {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &app().window());
+        box.exec();
+    });
+}
+
+void SystemServices::End() {
+    app().end();
+}
+
+} // namespace platform

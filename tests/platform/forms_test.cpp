@@ -1,0 +1,338 @@
+#include "platform/form.h"
+#include "support/game.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A small window with the kinds of control the game's windows use.
+class Sample final : public Form {
+public:
+    Sample() {
+        setCaption("Proef");
+        setDesignSize(6000, 4500);
+        fra.Move(3000, 300, 2000, 1500);
+        hidden.Move(3100, 700, 1000, 300);
+        cover.Move(120, 2400, 1500, 1000);
+        for (int i = 0; i < boxes.Count(); ++i)
+            boxes[i].Move(120, 120 + 500 * i, 1200, 400);
+        boxes.onKeyPress([this](int index, int& key) {
+            log.push_back("key " + std::to_string(index) + " " + std::to_string(key));
+            if (key == '#')
+                key = 0;
+            if (key == 'x')
+                key = 'y';
+        });
+        boxes.onChange([this](int index) {
+            log.push_back("change " + std::to_string(index) + " " +
+                          boxes[index].Text().toStdString());
+        });
+        boxes.onClick([this](int index) {
+            log.push_back("click " + std::to_string(index));
+            if (index == 2)
+                boxes[0].SetFocus();
+        });
+        list.Move(1500, 120, 1200, 1000);
+        list.Click = [this] { log.push_back("list " + std::to_string(list.ListIndex())); };
+        under.Move(3200, 1000, 600, 300);
+        under.setCaption("onder");
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloads; }
+
+    Frame fra{*this};
+    Label hidden{fra};
+    Label under{*this};
+    Frame cover{*this};
+    ControlArray<TextBox> boxes{*this, 3};
+    ListBox list{*this};
+    std::vector<std::string> log;
+    int loads = 0;
+    int unloads = 0;
+};
+
+class Other final : public Form {
+public:
+    Other() {
+        setCaption("Ander");
+        setDesignSize(6000, 4500);
+        done.Move(120, 120, 1200, 400);
+        done.Click = [this] {
+            Unload(*this);
+            // A handler goes on after its own form is unloaded.
+            after = done.Caption() + "!";
+        };
+        done.setCaption("Klaar");
+    }
+    CommandButton done{*this};
+    static inline QString after;
+};
+
+class Board final : public Form {
+public:
+    Board() { setDesignSize(2000, 1000); }
+    int unloads = 0;
+    void Form_Unload() override { ++unloads; }
+};
+
+class Locked final : public Form {
+public:
+    Locked() {
+        setControlBox(false);
+        setDesignSize(6000, 4500);
+    }
+};
+
+} // namespace
+
+using FormsTest = GameTest;
+
+TEST_F(FormsTest, AssigningTextRaisesChangeInsideTheAssignmentOnlyWhenItChanges) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.boxes[0].setText("abc");
+    ASSERT_EQ(f.log, (std::vector<std::string>{"change 0 abc"}));
+    f.boxes[0].setText("abc");
+    EXPECT_EQ(f.log.size(), 1u);
+    // MaxLength limits typing, never the program's own text.
+    f.boxes[0].setMaxLength(2);
+    f.boxes[0].setText("langer");
+    EXPECT_EQ(f.boxes[0].Text(), "langer");
+}
+
+TEST_F(FormsTest, TypingRaisesKeyPressThenChangeAndTheCodeCanDiscardOrReplace) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.boxes[1].SetFocus();
+    type("a#x");
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"key 1 97", "change 1 a", "key 1 35", "key 1 120",
+                                        "change 1 ay", "key 1 13", "key 1 8", "change 1 a"}));
+}
+
+TEST_F(FormsTest, TypedCharactersArriveInTheCodePage) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.boxes[0].SetFocus();
+    type(QString::fromUtf8("é€"));
+    EXPECT_EQ(f.log[0], "key 0 233");
+    EXPECT_EQ(f.log[2], "key 0 128");
+    EXPECT_EQ(f.boxes[0].Text(), QString::fromUtf8("é€"));
+}
+
+TEST_F(FormsTest, MaxLengthLimitsTypingAndPasting) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.boxes[0].setMaxLength(3);
+    f.boxes[0].SetFocus();
+    type("abcd");
+    EXPECT_EQ(f.boxes[0].Text(), "abc");
+    f.boxes[1].setMaxLength(4);
+    f.boxes[1].SetFocus();
+    type("z");
+    QGuiApplication::clipboard()->setText("123456");
+    QTest::keyClick(game().window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.boxes[1].Text(), "z123");
+}
+
+TEST_F(FormsTest, SettingTheListPositionRaisesClickButAddingItemsDoesNot) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.list.AddItem("een");
+    f.list.AddItem("twee");
+    f.list.setListIndex(1);
+    f.list.AddItem("nul", 0);
+    EXPECT_EQ(f.list.ListIndex(), 2);
+    f.list.setListIndex(0);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"list 1", "list 0"}));
+    EXPECT_EQ(f.list.List(0), "nul");
+}
+
+TEST_F(FormsTest, AClickFocusesTheBoxBeforeItsHandlerWhichMayMoveTheFocus) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.boxes[1].SetFocus();
+    settle();
+    click(f.boxes[0]);
+    EXPECT_TRUE(f.boxes[0].hasFocus());
+    click(f.boxes[2]);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"click 0", "click 2"}));
+    EXPECT_TRUE(f.boxes[0].hasFocus());
+    EXPECT_EQ(focusWidget(), &f.boxes[0].widget());
+}
+
+TEST_F(FormsTest, FocusGoesOnlyToVisibleEnabledControlsAndTabSkipsTheOthers) {
+    auto& f = form<Sample>();
+    f.boxes[0].SetFocus();
+    EXPECT_FALSE(f.boxes[0].hasFocus()) << "the form is not shown yet";
+    f.Show();
+    f.boxes[1].setEnabled(false);
+    f.boxes[1].SetFocus();
+    EXPECT_FALSE(f.boxes[1].hasFocus());
+    f.boxes[0].SetFocus();
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(f.boxes[2].hasFocus());
+    f.list.setVisible(false);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(f.boxes[0].hasFocus());
+}
+
+TEST_F(FormsTest, FormsLoadOnFirstUseAndUnloadForReal) {
+    form<Locked>().Show();
+    auto& first = form<Sample>();
+    EXPECT_EQ(&form<Sample>(), &first);
+    EXPECT_EQ(first.loads, 1);
+    EXPECT_FALSE(first.Visible());
+    first.Show();
+    auto& other = form<Other>();
+    other.Show();
+    EXPECT_EQ(game().top(), &other);
+    EXPECT_EQ(game().window().windowTitle(), "Ander");
+    EXPECT_FALSE(first.page().isVisible());
+
+    Other::after.clear();
+    click(other.done);
+    EXPECT_EQ(Other::after, "Klaar!");
+    EXPECT_FALSE(game().loaded<Other>());
+    EXPECT_EQ(game().top(), &first);
+    EXPECT_EQ(game().window().windowTitle(), "Proef");
+    settle();
+
+    Unload(first);
+    EXPECT_EQ(first.unloads, 1);
+    auto& fresh = form<Sample>();
+    EXPECT_EQ(fresh.loads, 1);
+    EXPECT_TRUE(fresh.log.empty());
+}
+
+TEST_F(FormsTest, AnOwnedFormIsDrawnInsideItsOwnerAndGoesWithIt) {
+    auto& owner = form<Sample>();
+    owner.Show();
+    auto& board = form<Board>();
+    board.setLeft(3000);
+    board.setTop(1500);
+    board.Show(owner);
+    EXPECT_EQ(board.page().parentWidget(), &owner.surface());
+    EXPECT_EQ(game().top(), &owner);
+    const double s = owner.scale();
+    EXPECT_EQ(board.page().geometry().topLeft(), QPoint(qRound(200 * s), qRound(100 * s)));
+    Unload(owner);
+    EXPECT_FALSE(game().loaded<Board>());
+    EXPECT_FALSE(game().loaded<Sample>());
+}
+
+TEST_F(FormsTest, TheCloseButtonUnloadsTheTopFormUnlessItHasNoCloseBox) {
+    form<Sample>().Show();
+    form<Locked>().Show();
+    closeWindow();
+    EXPECT_TRUE(game().loaded<Locked>());
+    Unload(form<Locked>());
+    form<Other>().Show();
+    closeWindow();
+    EXPECT_FALSE(game().loaded<Other>());
+    EXPECT_FALSE(services_.ended);
+    closeWindow();
+    EXPECT_FALSE(game().loaded<Sample>());
+    EXPECT_TRUE(services_.ended) << "closing the last window ends the program";
+}
+
+TEST_F(FormsTest, LabelsLieBeneathFramesOfTheSameContainer) {
+    auto& f = form<Sample>();
+    f.Show();
+    // The label is made after the frame, and the frame covers it all the same.
+    f.under.Move(3100, 400, 600, 300);
+    QWidget* atLabel = f.surface().childAt(f.under.widget().geometry().center());
+    EXPECT_NE(atLabel, &f.under.widget());
+    EXPECT_TRUE(&f.fra.widget() == atLabel || f.fra.widget().isAncestorOf(atLabel));
+}
+
+TEST_F(FormsTest, EachFormIsScaledUniformlyToTheWindow) {
+    auto& f = form<Sample>();
+    f.Show();
+    game().window().setWindowState(Qt::WindowNoState);
+    game().window().resize(1200, 1200);
+    settle();
+    EXPECT_DOUBLE_EQ(f.scale(), 3.0);
+    EXPECT_EQ(f.boxes[0].Left(), 120);
+    EXPECT_EQ(f.boxes[0].widget().geometry(), QRect(24, 24, 240, 80));
+    EXPECT_EQ(f.boxes[0].widget().font().pixelSize(), 33);
+    EXPECT_EQ(f.boxes[0].widget().font().family(), "Liberation Sans");
+    // The design area is centred in the window.
+    EXPECT_EQ(f.surface().geometry(), QRect(0, 150, 1200, 900));
+}
+
+TEST_F(FormsTest, KeysTypedDuringAPauseArriveAfterItInOrderAtTheFocus) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.boxes[0].SetFocus();
+    settle();
+    QTimer::singleShot(20, [this] { type("ab"); });
+    f.boxes[0].KeyPress = [&](int& key) {
+        f.log.push_back("key " + std::to_string(key));
+        if (key == '1') {
+            game().pause(150);
+            f.log.push_back("paused");
+            f.boxes[2].SetFocus();
+        }
+    };
+    type("1");
+    settle();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"key 49", "paused", "change 0 1", "key 2 97",
+                                               "change 2 a", "key 2 98", "change 2 ab"}));
+    EXPECT_EQ(f.boxes[2].Text(), "ab");
+    EXPECT_EQ(f.boxes[0].Text(), "1");
+}
+
+TEST_F(FormsTest, ATimerDueDuringAPauseTicksOnceAfterIt) {
+    auto& f = form<Sample>();
+    f.Show();
+    Timer timer(f);
+    int ticks = 0;
+    bool insidePause = false;
+    bool tickedInside = false;
+    timer.Tick = [&] {
+        ++ticks;
+        tickedInside |= insidePause;
+    };
+    timer.setInterval(10);
+    insidePause = true;
+    game().pause(200);
+    insidePause = false;
+    EXPECT_FALSE(tickedInside);
+    EXPECT_EQ(ticks, 0);
+    settle();
+    EXPECT_EQ(ticks, 1);
+    timer.setEnabled(false);
+}
+
+TEST_F(FormsTest, ACloseRequestDuringAPauseWaitsUntilItIsOver) {
+    auto& other = form<Other>();
+    form<Sample>().Show();
+    other.Show();
+    QTimer::singleShot(10, [this] { closeWindow(); });
+    game().pause(100);
+    EXPECT_TRUE(game().loaded<Other>());
+    settle();
+    EXPECT_FALSE(game().loaded<Other>());
+}
+
+TEST_F(FormsTest, NoHandlerRunsAfterTheProgramEnds) {
+    auto& f = form<Sample>();
+    f.Show();
+    End();
+    EXPECT_TRUE(services_.ended);
+    f.boxes[0].setText("na het einde");
+    EXPECT_TRUE(f.log.empty());
+}

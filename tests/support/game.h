@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh game for each test: an empty data folder, the recording services, and a way
+// to use the windows as a child does (keys to the focused control, mouse clicks).
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    platform::Application& game() { return *app_; }
+    // Lets the event loop run: posted work, replayed input.
+    static void settle(int ms = 0);
+
+    void type(const QString& text);
+    void press(Qt::Key key);
+    void enter() { press(Qt::Key_Return); }
+    void click(const platform::Control& control);
+    void closeWindow();
+
+    QString dataPath(const QString& name) const;
+    QByteArray fileBytes(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QWidget* focusWidget() const;
+
+    QTemporaryDir data_;
+    platform::RecordingServices services_;
+
+private:
+    std::unique_ptr<platform::Application> app_;
+};
