@@ -1,11 +1,10 @@
 #!/bin/sh
-# Puts every drawn picture on one sheet for looking at: /tmp/contact_sheet.png
-# (not part of the repository). Optional argument: a zoom factor in percent.
+# Puts every drawn picture on one sheet for looking at, each in a tile of
+# 360 x 260 with its name and size under it: /tmp/contact_sheet.png (not part
+# of the repository; CONTACT_SHEET names another file).
 set -eu
 cd "$(dirname "$0")/.."
-zoom=${1:-100}
 out=${CONTACT_SHEET:-/tmp/contact_sheet.png}
-/usr/bin/montage -background '#b0b0b0' -fill black -pointsize 11 -label '%f %wx%h' \
-    -resize "${zoom}%" assets/*.png figuren/*.gif -tile 6x -geometry '+6+6' \
-    -define png:exclude-chunks=date,time,tIME "$out"
+/usr/bin/montage -background '#b8b8b8' -fill black -pointsize 13 -label '%f  %wx%h' \
+    assets/*.png figuren/*.gif -tile 6x -geometry '360x260>+8+8' "$out"
 echo "$out"

@@ -1,7 +1,7 @@
 """The little computer with its top hat and the six pictograms that every
 exercise window shows."""
 
-from svg import INK, SANS, circle, ellipse, group, line, path, rect, text, at
+from svg import INK, SANS, circle, ellipse, group, line, path, rect, text
 
 # Hat colours of the ten worksheets, the same colours as the rows of the
 # results table.
@@ -74,7 +74,7 @@ def keyboard():
             keys.append(rect(x, 42 + row * 13, 9, 10, "#ffffff", stroke="#999999", sw=1, rx=1.5))
     keys.append(rect(38, 81, 58, 10, "#ffffff", stroke="#999999", sw=1, rx=1.5))
     for x in (16, 27, 101, 112):
-        keys.append(rect(x, 81, 9 if x not in (27, 101) else 9, 10, "#ffd84a", stroke="#999999", sw=1, rx=1.5))
+        keys.append(rect(x, 81, 9, 10, "#ffd84a", stroke="#999999", sw=1, rx=1.5))
     return (
         rect(6, 32, 126, 68, "#5a6b80", stroke=INK, sw=4, rx=9)
         + rect(10, 36, 118, 4, "#7d8da3", rx=2)

@@ -2,7 +2,7 @@
 
 import math
 
-from svg import INK, at, circle, ellipse, group, line, path, poly, rect
+from svg import INK, at, circle, ellipse, line, path, rect
 
 SKIN = "#ffd2a8"
 SKIN_EDGE = "#c98a5a"

@@ -1,6 +1,6 @@
 """The pictures of the start screen, the menu and the farewell screen."""
 
-from svg import INK, ROUND, at, circle, ellipse, group, line, outlined_text, path, poly, rect, text
+from svg import INK, ROUND, at, ellipse, group, line, outlined_text, path, rect
 import people
 import things
 

@@ -85,8 +85,8 @@ def fraction_text(r, top, bottom, rest):
     """'top/bottom van N is' before box r, the fraction stacked."""
     x, y, w, h = r
     width = len(rest) * SIZE * 0.6
-    fx = x - 4 - width - 8
-    return text(x - 4, y + h - 5, rest, SIZE, anchor="end") + fraction(fx, y + h - 1, top, bottom, 8)
+    fx = x - 4 - width - 5
+    return text(x - 4, y + h - 5, rest, SIZE, anchor="end") + fraction(fx, y + h - 1, top, bottom, 9)
 
 
 def plus_line(r, left):
@@ -117,7 +117,7 @@ def table(layout):
             out += rect(x, y, w, h, PINK, stroke="#b070b0", sw=0.8)
     for r in boxes:
         out += answer_line(r)
-    for i in (0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13):
+    for i in (0, 1, 2, 3, 6, 7, 8, 10, 11, 12, 13):
         x, y, w, h = boxes[i]
         out += text(x + w + 2, y + h - 4, ".", SIZE)
     out += fraction_text(boxes[0], "2", "4", f"van {n} is")
@@ -127,7 +127,6 @@ def table(layout):
     out += plus_line(boxes[4], boxes[4][0] - 22)
     out += left_text(boxes[5], f"Van {n} is {a}")
     x, y, w, h = boxes[5]
-    out = out.replace(text(x + w + 2, y + h - 4, ".", SIZE), "")
     out += text(x + w + 3, y + h - 5, "%.", SIZE)
     out += left_text(boxes[6], f"120 % van {n} is")
     out += left_text(boxes[7], f"Het elfvoud van {n} is")
@@ -197,7 +196,7 @@ def kids_peeking(x, y):
     return out
 
 
-def decorations(layout, w, h, boxes, labels):
+def decorations(w, h, boxes, labels):
     """The drawings around the sheet, placed where no answer line lies."""
     top = min(b[1] for b in boxes)
     out = typist(14, max(6, boxes[5][1] - 132))
@@ -217,4 +216,4 @@ def picture(variant):
     drawn, boxes, labels = table(layout)
     paper = rect(6, 6, w - 12, h - 12, "#ffffff", stroke="#5a5a5a", sw=1.5, rx=4)
     ground = rect(0, 0, w, h, layout["surround"])
-    return ground + paper + decorations(layout, w, h, boxes, labels) + drawn
+    return ground + paper + decorations(w, h, boxes, labels) + drawn

@@ -109,8 +109,9 @@ def speaker(x, y, s=1.0, waves=True):
                "#7d8da3", stroke=INK, sw=1.4 * s)
     )
     if waves:
-        for i, r in enumerate((6, 10.5)):
-            out += path(f"M{x + 21 * s + i * 2 * s},{y + 16 * s - r * s} A{r * s},{r * s} 0 0 1 {x + 21 * s + i * 2 * s},{y + 16 * s + r * s}",
+        for i, r in enumerate((5.5, 9.5)):
+            wx = x + (20 + i * 2) * s
+            out += path(f"M{wx},{y + (16 - r) * s} A{r * s},{r * s} 0 0 1 {wx},{y + (16 + r) * s}",
                         stroke="#e03030", sw=2.4 * s)
     return out
 

@@ -1,5 +1,6 @@
 """The small worksheet pages that the exercise menu shows (395 x 295)."""
 
+import clues
 from furniture import HATS, computer
 from svg import INK, NARROW, SANS, at, circle, dotted, ellipse, fraction, line, path, poly, rect, text
 import things
@@ -209,27 +210,26 @@ def sheet_word_problems():
         ("3/4 van een dozijn is", True),
     ]
     right = [("1/4 van", True), ("is 1/3 van 30.", True), ("", False), ("Ga verder:", True),
-             ("0,5   0,625   0,75", True), ("", False), ("9500 euro brengt na", True), ("1 jaar tegen 4 %", True)]
+             ("0,5 · 0,625 · 0,75 · ...", True), ("", False), ("9500 euro brengt na", True), ("1 jaar tegen 4 %", True)]
     for i, (t, _) in enumerate(lines):
         y = 100 + i * 24
         if t:
             out += text(24, y, t, 10, fill=INK, family=SANS, weight="normal")
-    out += rect(124, 132, 46, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
-    out += rect(70, 196, 60, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
-    out += rect(138, 240, 40, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
+    out += rect(100, 136, 60, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
+    out += rect(40, 208, 90, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
+    out += rect(140, 232, 40, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
     for i, (t, _) in enumerate(right):
         y = 100 + i * 22
         if t:
             out += text(208, y, t, 10, fill=INK, family=SANS, weight="normal")
     out += rect(256, 88, 50, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
     for k in range(3):
-        out += rect(210 + k * 52, 190, 44, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
+        out += rect(210 + k * 52, 198, 44, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
     out += rect(300, 242, 60, 15, "#80ff80", stroke="#3a8a3a", sw=0.8)
     return out
 
 
 def sheet_crossword():
-    import clues
     cells = []
     for r in range(8):
         cells.append((150, 70 + r * 22))
