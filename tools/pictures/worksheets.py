@@ -90,7 +90,7 @@ def sheet_dictation():
         scroll += text(52, y, f"{i + 1}.", 12)
         scroll += dotted(72, 206, y + 2, sw=1.4)
         if word:
-            scroll += text(78, y - 2, word, 15, fill=HAND, family="URW Chancery L", weight="normal",
+            scroll += text(78, y - 2, word, 15, fill=HAND, family="Z003", weight="normal",
                            font_style="italic")
     ear = (
         things.speaker(246, 92, s=2.4)
