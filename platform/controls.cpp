@@ -73,6 +73,14 @@ Qt::Alignment qtAlignment(Alignment alignment) {
     return Qt::AlignLeft;
 }
 
+// Labels and option buttons show their container through them unless given a colour.
+void applyColors(QWidget& widget, bool backColorSet, Color back, Color fore) {
+    widget.setAutoFillBackground(backColorSet);
+    if (backColorSet)
+        setColor(widget, QPalette::Window, back);
+    setColor(widget, QPalette::WindowText, fore);
+}
+
 void drawSunkenBorder(QPainter& painter, const QRect& rect) {
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(rect.topLeft(), rect.topRight());
@@ -200,6 +208,15 @@ void Control::raise(const std::function<void()>& handler) const {
 
 void Control::applyColors() {}
 
+bool ContainerControl::open() const {
+    return Visible() && Enabled() && container().open();
+}
+
+void ContainerControl::relayout() {
+    Control::relayout();
+    relayoutControls();
+}
+
 void Container::relayoutControls() {
     for (Control* control : controls_)
         control->relayout();
@@ -254,11 +271,7 @@ void Label::setBorderStyle(int style) {
 }
 
 void Label::applyColors() {
-    QWidget& w = widget();
-    w.setAutoFillBackground(backColorSet());
-    if (backColorSet())
-        setColor(w, QPalette::Window, BackColor());
-    setColor(w, QPalette::WindowText, ForeColor());
+    platform::applyColors(widget(), backColorSet(), BackColor(), ForeColor());
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -502,11 +515,7 @@ void OptionButton::setValue(bool value) {
 }
 
 void OptionButton::applyColors() {
-    QWidget& w = widget();
-    w.setAutoFillBackground(backColorSet());
-    if (backColorSet())
-        setColor(w, QPalette::Window, BackColor());
-    setColor(w, QPalette::WindowText, ForeColor());
+    platform::applyColors(widget(), backColorSet(), BackColor(), ForeColor());
 }
 
 // ---------------------------------------------------------------- ListBox
@@ -610,7 +619,7 @@ private:
 } // namespace
 
 Frame::Frame(Container& parent)
-    : Control(parent, std::make_unique<FrameWidget>(*this), Layer::Above, false) {
+    : ContainerControl(parent, std::make_unique<FrameWidget>(*this), Layer::Above, false) {
     applyColors();
 }
 
@@ -622,15 +631,6 @@ void Frame::setCaption(const QString& caption) {
 void Frame::setBorderStyle(int style) {
     static_cast<FrameWidget&>(widget()).borderStyle = style;
     widget().update();
-}
-
-bool Frame::open() const {
-    return Visible() && Enabled() && container().open();
-}
-
-void Frame::relayout() {
-    Control::relayout();
-    relayoutControls();
 }
 
 void Frame::applyColors() {
@@ -725,7 +725,7 @@ private:
 };
 
 PictureBox::PictureBox(Container& parent)
-    : Control(parent, std::make_unique<PictureWidget>(*this), Layer::Above, true) {
+    : ContainerControl(parent, std::make_unique<PictureWidget>(*this), Layer::Above, true) {
     applyColors();
 }
 
@@ -737,15 +737,6 @@ void PictureBox::setPicture(const QPixmap& picture) {
 void PictureBox::setBorderStyle(int style) {
     static_cast<PictureWidget&>(widget()).borderStyle = style;
     widget().update();
-}
-
-bool PictureBox::open() const {
-    return Visible() && Enabled() && container().open();
-}
-
-void PictureBox::relayout() {
-    Control::relayout();
-    relayoutControls();
 }
 
 void PictureBox::applyColors() {

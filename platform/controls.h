@@ -127,6 +127,18 @@ private:
     QPointer<QWidget> lowestAbove_;
 };
 
+// A control that holds controls of its own.
+class ContainerControl : public Control, public Container {
+public:
+    QWidget& surface() const override { return widget(); }
+    Form& form() override { return Control::form(); }
+    bool open() const override;
+    void relayout() override;
+
+protected:
+    using Control::Control;
+};
+
 class Label final : public Control {
 public:
     explicit Label(Container& parent);
@@ -213,17 +225,12 @@ private:
     bool quiet_ = false;
 };
 
-class Frame final : public Control, public Container {
+class Frame final : public ContainerControl {
 public:
     explicit Frame(Container& parent);
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setBorderStyle(int style);
-
-    QWidget& surface() const override { return widget(); }
-    Form& form() override { return Control::form(); }
-    bool open() const override;
-    void relayout() override;
 
 private:
     void applyColors() override;
@@ -245,17 +252,12 @@ private:
     bool stretch_ = false;
 };
 
-class PictureBox final : public Control, public Container {
+class PictureBox final : public ContainerControl {
 public:
     explicit PictureBox(Container& parent);
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     void setBorderStyle(int style);
-
-    QWidget& surface() const override { return widget(); }
-    Form& form() override { return Control::form(); }
-    bool open() const override;
-    void relayout() override;
 
 private:
     friend class PictureWidget;
