@@ -4,6 +4,8 @@ Usage: python3 make.py REPO_ROOT [NAME_PART ...]
 With name parts, only the pictures whose path contains one of them are made.
 """
 
+import glob
+import importlib
 import os
 import sys
 
@@ -44,6 +46,11 @@ def pictures():
     for code, number, title, hat, draw in worksheets.SHEETS:
         out.append((f"figuren/{code}.gif", worksheets.W, worksheets.H, False,
                     doc(worksheets.W, worksheets.H, worksheets.worksheet(number, title, hat, draw))))
+    # The pictures inside one exercise window each live in a module sheet_<name>.py whose
+    # pictures() gives rows like the ones above.
+    here = os.path.dirname(os.path.abspath(__file__))
+    for path in sorted(glob.glob(os.path.join(here, "sheet_*.py"))):
+        out += importlib.import_module(os.path.basename(path)[:-3]).pictures()
     return out
 
 
