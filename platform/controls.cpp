@@ -55,6 +55,13 @@ QString fontFamily(const QString& name) {
     return name;
 }
 
+QFont scaledFont(const Control& control, double scale) {
+    QFont font(fontFamily(control.FontName()));
+    font.setPixelSize(std::max(1, int(std::lround(control.FontSize() * 96.0 / 72.0 * scale))));
+    font.setBold(control.FontBold());
+    return font;
+}
+
 void setColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     QPalette palette = widget.palette();
     palette.setColor(role, toQColor(color));
@@ -174,10 +181,7 @@ void Control::relayout() {
     const int y = toPixels(top_, scale);
     widget_->setGeometry(x, y, toPixels(left_ + width_, scale) - x,
                          toPixels(top_ + height_, scale) - y);
-    QFont font(fontFamily(fontName_));
-    font.setPixelSize(std::max(1, int(std::lround(fontSize_ * 96.0 / 72.0 * scale))));
-    font.setBold(fontBold_);
-    widget_->setFont(font);
+    widget_->setFont(scaledFont(*this, scale));
 }
 
 bool Control::canTakeFocus() const {
@@ -259,6 +263,25 @@ Label::Label(Container& parent)
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     static_cast<QLabel&>(widget()).setText(caption);
+    if (autoSize_)
+        relayout();
+}
+
+void Label::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    static_cast<QLabel&>(widget()).setWordWrap(!autoSize);
+    relayout();
+}
+
+void Label::relayout() {
+    if (autoSize_) {
+        const int width = QFontMetrics(scaledFont(*this, 1.0)).horizontalAdvance(caption_) * 15;
+        if (width != Width()) {
+            Move(Left(), Top(), width, Height());
+            return;
+        }
+    }
+    Control::relayout();
 }
 
 void Label::setAlignment(Alignment alignment) {
@@ -388,7 +411,7 @@ void TextBox::typed(int code) {
             return;
     }
     auto& line = static_cast<QLineEdit&>(widget());
-    if (code == 0 || code == 13 || code == 27)
+    if (code == 0 || code == 13 || code == 27 || locked_)
         return;
     if (code == 8) {
         line.backspace();
@@ -397,7 +420,14 @@ void TextBox::typed(int code) {
     paste(fromCp1252(QByteArray(1, char(code))));
 }
 
+void TextBox::setLocked(bool locked) {
+    locked_ = locked;
+    static_cast<QLineEdit&>(widget()).setReadOnly(locked);
+}
+
 void TextBox::paste(const QString& text) {
+    if (locked_)
+        return;
     auto& line = static_cast<QLineEdit&>(widget());
     QString insert = text;
     if (maxLength_ > 0) {

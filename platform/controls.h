@@ -146,11 +146,17 @@ public:
     void setCaption(const QString& caption);
     void setAlignment(Alignment alignment);
     void setBorderStyle(int style);
+    // With AutoSize the label is as wide as its caption on one line, measured at the design
+    // scale (15 twips a pixel), and never wraps.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    void relayout() override;
     std::function<void()> DblClick;
 
 private:
     void applyColors() override;
     QString caption_;
+    bool autoSize_ = false;
 };
 
 class TextBox final : public Control {
@@ -161,6 +167,10 @@ public:
     void setText(const QString& text);
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
+    // A locked box keeps its text against typing, pasting and cutting; it still takes the
+    // focus, clicks and KeyPress, and the program can still set its text.
+    bool Locked() const { return locked_; }
+    void setLocked(bool locked);
     void setAlignment(Alignment alignment);
     void setBorderStyle(int style);
     int SelStart() const;
@@ -177,6 +187,7 @@ private:
     void typed(int code);
     void paste(const QString& text);
     int maxLength_ = 0;
+    bool locked_ = false;
 };
 
 class CommandButton final : public Control {

@@ -1,0 +1,93 @@
+#include "platform/form.h"
+#include "support/game.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class Sample final : public Form {
+public:
+    Sample() {
+        setDesignSize(6000, 4500);
+        box.Move(120, 120, 1500, 400);
+        other.Move(120, 700, 1500, 400);
+        box.KeyPress = [this](int& key) { log.push_back("key " + std::to_string(key)); };
+        box.Click = [this] { log.push_back("click"); };
+        question.Move(300, 1500, 100, 360);
+        question.setFont("MS Sans Serif", 13.5, true);
+    }
+    TextBox box{*this};
+    TextBox other{*this};
+    Label question{*this};
+    std::vector<std::string> log;
+};
+
+int designWidth(const QString& caption) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(18);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) * 15;
+}
+
+using LockedAutoSizeTest = GameTest;
+
+TEST_F(LockedAutoSizeTest, ALockedBoxKeepsItsTextButStillTakesKeysClicksAndTheFocus) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.box.setText("12");
+    f.box.setLocked(true);
+    click(f.box);
+    EXPECT_TRUE(f.box.hasFocus());
+    type("3");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Home);
+    press(Qt::Key_Delete);
+    QTest::keyClick(game().window().windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(game().window().windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("99");
+    QTest::keyClick(game().window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    enter();
+    EXPECT_EQ(f.box.Text(), "12");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"click", "key 51", "key 8", "key 13"}));
+
+    f.box.setText("");
+    EXPECT_EQ(f.box.Text(), "") << "the program still sets the text";
+    f.box.setLocked(false);
+    type("4");
+    EXPECT_EQ(f.box.Text(), "4");
+}
+
+TEST_F(LockedAutoSizeTest, AnAutoSizedLabelIsAsWideAsItsCaptionOnOneLine) {
+    auto& f = form<Sample>();
+    f.Show();
+    const QString first = "De grootste gemeenschappelijke deler van 24 en 36 is: ";
+    f.question.setCaption(first);
+    f.question.setAutoSize(true);
+    EXPECT_EQ(f.question.Width(), designWidth(first));
+    EXPECT_EQ(f.question.Height(), 360);
+    EXPECT_EQ(f.question.Left(), 300);
+
+    const QString second = "De grootste gemeenschappelijke deler van 20, 40 en 100 is: ";
+    f.question.setCaption(second);
+    EXPECT_EQ(f.question.Width(), designWidth(second));
+    EXPECT_FALSE(static_cast<QLabel&>(f.question.widget()).wordWrap());
+
+    // The width in twips does not follow the window's scale.
+    game().window().setWindowState(Qt::WindowNoState);
+    game().window().resize(1200, 1200);
+    settle();
+    EXPECT_EQ(f.question.Width(), designWidth(second));
+    EXPECT_EQ(f.question.widget().width(), qRound(designWidth(second) * f.scale() / 15));
+}
+
+} // namespace
