@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -318,9 +319,12 @@ private:
 // Like controls that share one handler, which receives the Index.
 template <class C> class ControlArray {
 public:
-    ControlArray(Container& parent, int count) {
+    ControlArray(Container& parent, int count)
+        : ControlArray([&parent](int) -> Container& { return parent; }, count) {}
+    // Members that lie in different containers: member i lies in parent(i).
+    template <std::invocable<int> Parent> ControlArray(Parent parent, int count) {
         for (int i = 0; i < count; ++i) {
-            members_.push_back(std::make_unique<C>(parent));
+            members_.push_back(std::make_unique<C>(parent(i)));
             members_.back()->setIndex(i);
         }
     }

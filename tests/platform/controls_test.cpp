@@ -32,6 +32,22 @@ public:
     std::vector<std::string> log;
 };
 
+// Two columns of boxes, each column in a frame of its own.
+class Columns final : public Form {
+public:
+    Columns() {
+        setDesignSize(6000, 4500);
+        for (int c = 0; c < 2; ++c)
+            column[c].Move(300 + 2000 * c, 300, 1500, 2000);
+        for (int i = 0; i < boxes.Count(); ++i)
+            boxes[i].Move(100, 100 + 500 * (i % 3), 1000, 400);
+        boxes.onClick([this](int Index) { clicked.push_back(Index); });
+    }
+    ControlArray<Frame> column{*this, 2};
+    ControlArray<TextBox> boxes{[this](int i) -> Container& { return column[i / 3]; }, 5};
+    std::vector<int> clicked;
+};
+
 int designWidth(const QString& caption) {
     QFont font("Liberation Sans");
     font.setPixelSize(18);
@@ -39,9 +55,9 @@ int designWidth(const QString& caption) {
     return QFontMetrics(font).horizontalAdvance(caption) * 15;
 }
 
-using LockedAutoSizeTest = GameTest;
+using ControlsTest = GameTest;
 
-TEST_F(LockedAutoSizeTest, ALockedBoxKeepsItsTextButStillTakesKeysClicksAndTheFocus) {
+TEST_F(ControlsTest, ALockedBoxKeepsItsTextButStillTakesKeysClicksAndTheFocus) {
     auto& f = form<Sample>();
     f.Show();
     f.box.setText("12");
@@ -67,7 +83,7 @@ TEST_F(LockedAutoSizeTest, ALockedBoxKeepsItsTextButStillTakesKeysClicksAndTheFo
     EXPECT_EQ(f.box.Text(), "4");
 }
 
-TEST_F(LockedAutoSizeTest, AnAutoSizedLabelIsAsWideAsItsCaptionOnOneLine) {
+TEST_F(ControlsTest, AnAutoSizedLabelIsAsWideAsItsCaptionOnOneLine) {
     auto& f = form<Sample>();
     f.Show();
     const QString first = "De grootste gemeenschappelijke deler van 24 en 36 is: ";
@@ -88,6 +104,19 @@ TEST_F(LockedAutoSizeTest, AnAutoSizedLabelIsAsWideAsItsCaptionOnOneLine) {
     settle();
     EXPECT_EQ(f.question.Width(), designWidth(second));
     EXPECT_EQ(f.question.widget().width(), qRound(designWidth(second) * f.scale() / 15));
+}
+
+TEST_F(ControlsTest, MembersOfOneArrayCanLieInDifferentContainers) {
+    auto& f = form<Columns>();
+    f.Show();
+    for (int i = 0; i < f.boxes.Count(); ++i) {
+        EXPECT_EQ(&f.boxes[i].container(), &f.column[i / 3]) << i;
+        EXPECT_EQ(f.boxes[i].Index(), i);
+    }
+    EXPECT_EQ(f.boxes[4].widget().parentWidget(), &f.column[1].widget());
+    click(f.boxes[4]);
+    click(f.boxes[0]);
+    EXPECT_EQ(f.clicked, (std::vector<int>{4, 0}));
 }
 
 } // namespace
