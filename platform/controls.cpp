@@ -514,8 +514,18 @@ void CommandButton::applyColors() {
 
 // ---------------------------------------------------------------- OptionButton
 
+namespace {
+
+// The whole control takes the click, not only its circle and caption.
+class OptionWidget final : public QRadioButton {
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 OptionButton::OptionButton(Container& parent)
-    : Control(parent, std::make_unique<QRadioButton>(), Layer::Above, true) {
+    : Control(parent, std::make_unique<OptionWidget>(), Layer::Above, true) {
     auto& radio = static_cast<QRadioButton&>(widget());
     QObject::connect(&radio, &QRadioButton::toggled, [this](bool on) {
         if (on)
