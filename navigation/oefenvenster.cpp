@@ -1,0 +1,119 @@
+#include "navigation/oefenvenster.h"
+
+#include "navigation/frmSCOREBORD.h"
+#include "navigation/frmSTART0709.h"
+#include "navigation/MOD0709.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+#include <array>
+
+using namespace platform;
+
+QString computerplaatje(int bladnr) {
+    static const std::array<const char*, 10> kleur = {
+        "rood",  "bruin",      "roze",        "paars", "oranje",
+        "blauw", "lichtgroen", "donkergroen", "geel",  "lichtblauw"};
+    if (bladnr < 1 || bladnr > 10)
+        return {};
+    return QStringLiteral(":/computer_%1.png").arg(kleur[std::size_t(bladnr - 1)]);
+}
+
+Oefenvenster::Oefenvenster(int bladnr) {
+    cmdEINDE.setCaption("Klaar");
+    cmdEINDE.setFont("MS Sans Serif", 9.75, true);
+    cmdEINDE.Click = [this] { cmdEINDE_Click(); };
+
+    picOEFNR.setBorderStyle(0);
+    picOEFNR.Move(0, 0, 615, 945);
+    picOEFNR.setPicture(LoadPicture(computerplaatje(bladnr)));
+    picOEFNR.Click = [this] { picOEFNR_Click(); };
+
+    fraINFO.setBorderStyle(0);
+    fraINFO.Move(0, 0, 3315, 885);
+    struct Plaats {
+        const char* plaatje;
+        int left, top, width, height;
+    };
+    static const std::array<Plaats, 6> plaatsen = {{
+        {":/picto_muis.png", 0, 0, 1035, 855},
+        {":/picto_toetsenbord.png", 1080, 30, 1035, 855},
+        {":/picto_enter.png", 2190, 0, 1065, 855},
+        {":/picto_muis_niet.png", 0, 0, 1035, 855},
+        {":/picto_toetsenbord_niet.png", 1080, 30, 1035, 825},
+        {":/picto_enter_niet.png", 2220, 0, 1035, 855},
+    }};
+    for (int i = 0; i < 6; ++i) {
+        const Plaats& p = plaatsen[std::size_t(i)];
+        imgINFO[i].setStretch(true);
+        imgINFO[i].setPicture(LoadPicture(p.plaatje));
+        imgINFO[i].Move(p.left, p.top, p.width, p.height);
+    }
+    // The crossed-out pictograms lie beneath the ones they stand for.
+    for (int i = 3; i < 6; ++i)
+        imgINFO[i].widget().stackUnder(&imgINFO[i - 3].widget());
+}
+
+void Oefenvenster::toonpicto(const QString& code) {
+    for (int i = 0; i < 3; ++i)
+        imgINFO[i].setVisible(code.contains(QString::number(i)));
+}
+
+frmSCOREBORD& Oefenvenster::scorebord() {
+    frmSCOREBORD& bord = platform::form<frmSCOREBORD>();
+    if (bord.owner() != this) {
+        // Owned by this window, so it goes when the window unloads; hidden until shown.
+        bord.Show(*this);
+        bord.Hide();
+    }
+    return bord;
+}
+
+void Oefenvenster::gescoord(short bord) {
+    scorebord().gescoord(bord);
+}
+
+bool Oefenvenster::beoordelen(int Index, double huidig) const {
+    return !afgerond_ && Index == huidig;
+}
+
+void Oefenvenster::openen(int links, int boven, const QString& picto, const QString& instructie,
+                          int vlag) {
+    if (MOD0709.toonscore == -1)
+        toonscorebord(links, boven);
+    toonpicto(picto);
+    verschijnen();
+    sndPlaySoundA(instructie, vlag);
+}
+
+void Oefenvenster::toonscorebord(int links, int boven) {
+    plaatsscorebord(links, boven);
+    frmSCOREBORD& bord = scorebord();
+    bord.Show(*this);
+    bord.Refresh();
+}
+
+void Oefenvenster::verschijnen() {
+    Show();
+    Refresh();
+}
+
+void Oefenvenster::afronden() {
+    if (afgerond_)
+        return;
+    afgerond_ = true;
+    bewaarresultaat(MOD0709.blad, MOD0709.soort);
+}
+
+void Oefenvenster::toonmenu() {
+    platform::form<frmSTART0709>().Show();
+}
+
+void Oefenvenster::cmdEINDE_Click() {
+    Unload(*this);
+    toonmenu();
+}
+
+void Oefenvenster::Form_Unload() {
+    toonmenu();
+}
