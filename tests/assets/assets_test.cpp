@@ -75,6 +75,7 @@ const Picture pictures[] = {
     {":/blad31_2.png", 530, 523},
     {":/kruiswoord.png", 572, 506},
     {":/blad2_tafel.png", 525, 267},
+    {":/blad19_ansichtkaart.png", 139, 92},
 };
 
 // Length in seconds of a wave file in 16-bit mono at 22,050 Hz; negative when it is not one.
