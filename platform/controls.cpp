@@ -560,8 +560,24 @@ void OptionButton::applyColors() {
 
 // ---------------------------------------------------------------- ListBox
 
+namespace {
+
+// Taking the focus chooses no entry: only a click, a key or the program does.
+class ListWidget final : public QListWidget {
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const bool none = currentRow() < 0;
+        const QSignalBlocker quiet(this);
+        QListWidget::focusInEvent(event);
+        if (none)
+            selectionModel()->clearCurrentIndex();
+    }
+};
+
+} // namespace
+
 ListBox::ListBox(Container& parent)
-    : Control(parent, std::make_unique<QListWidget>(), Layer::Above, true) {
+    : Control(parent, std::make_unique<ListWidget>(), Layer::Above, true) {
     auto& list = static_cast<QListWidget&>(widget());
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
