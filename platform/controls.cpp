@@ -309,8 +309,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        // Pasting and cutting type their control codes, so a key filter can refuse them.
         if (event->matches(QKeySequence::Paste)) {
-            owner_.paste(QGuiApplication::clipboard()->text());
+            owner_.typed(22);
+            return;
+        }
+        if (event->matches(QKeySequence::Cut)) {
+            owner_.typed(24);
             return;
         }
         const int code = keyCode(*event);
@@ -415,6 +420,14 @@ void TextBox::typed(int code) {
         return;
     if (code == 8) {
         line.backspace();
+        return;
+    }
+    if (code == 22) {
+        paste(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if (code == 24) {
+        line.cut();
         return;
     }
     paste(fromCp1252(QByteArray(1, char(code))));

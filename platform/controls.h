@@ -178,7 +178,8 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
-    // The typed character's code; setting it to 0 discards the key.
+    // The typed character's code (22 for pasting, 24 for cutting); setting it to 0 discards
+    // the key.
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void()> Change;
 
