@@ -76,6 +76,16 @@ const Picture pictures[] = {
     {":/kruiswoord.png", 572, 506},
     {":/blad2_tafel.png", 525, 267},
     {":/blad19_ansichtkaart.png", 139, 92},
+    {":/blad15_reddingsboei.png", 176, 217},
+    {":/blad15_loopplank.png", 283, 140},
+    {":/blad9_knikkers.png", 177, 80},
+    {":/blad9_slapen.png", 180, 80},
+    {":/blad9_opstaan.png", 180, 81},
+    {":/blad9_huiswerk.png", 178, 82},
+    {":/blad9_televisie.png", 178, 81},
+    {":/blad9_middageten.png", 178, 79},
+    {":/blad9_ontbijt.png", 179, 82},
+    {":/blad9_wassen.png", 177, 80},
 };
 
 // Length in seconds of a wave file in 16-bit mono at 22,050 Hz; negative when it is not one.
