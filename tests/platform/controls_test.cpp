@@ -74,7 +74,8 @@ TEST_F(ControlsTest, ALockedBoxKeepsItsTextButStillTakesKeysClicksAndTheFocus) {
     QTest::keyClick(game().window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
     enter();
     EXPECT_EQ(f.box.Text(), "12");
-    EXPECT_EQ(f.log, (std::vector<std::string>{"click", "key 51", "key 8", "key 13"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"click", "key 51", "key 8", "key 24", "key 22", "key 13"}));
 
     f.box.setText("");
     EXPECT_EQ(f.box.Text(), "") << "the program still sets the text";
