@@ -1,0 +1,55 @@
+#include "navigation/getypteantwoorden.h"
+
+#include <utility>
+
+using namespace platform;
+
+GetypteAntwoorden::GetypteAntwoorden(Oefenvenster& venster, ControlArray<TextBox>& vakken,
+                                     double& huidig, Stappen stappen)
+    : venster_(venster), vakken_(vakken), huidig_(huidig), stappen_(std::move(stappen)) {}
+
+void GetypteAntwoorden::allesleeg() {
+    for (auto& vak : vakken_) {
+        vak->setText("");
+        vak->setEnabled(false);
+    }
+}
+
+void GetypteAntwoorden::eerstevak() {
+    huidig_ = 0;
+    vakken_[0].setEnabled(true);
+    vakken_[0].SetFocus();
+}
+
+void GetypteAntwoorden::KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != 13 || !venster_.beoordelen(Index, huidig_))
+        return;
+    if (!stappen_.isgoed(Index)) {
+        stappen_.fout(Index);
+        huidig_ = Index;
+        return;
+    }
+    stappen_.goed(Index);
+    if (Index + 1 < vakken_.Count()) {
+        TextBox& volgende = vakken_[Index + 1];
+        volgende.setEnabled(true);
+        volgende.widget().repaint();
+        volgende.SetFocus();
+        huidig_ = Index + 1;
+        return;
+    }
+    stappen_.einde();
+    venster_.cmdEINDE.SetFocus();
+}
+
+void GetypteAntwoorden::Click(int) {
+    if (venster_.afgerond())
+        venster_.cmdEINDE.SetFocus();
+    else
+        huidigvak().SetFocus();
+}
+
+void GetypteAntwoorden::naInstructie() {
+    if (huidigvak().Enabled())
+        huidigvak().SetFocus();
+}

@@ -1,0 +1,276 @@
+#include "number_exercises/frmOPGAVE3404.h"
+
+#include "navigation/MOD0709.h"
+#include "platform/application.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+constexpr int laatste = Hoofdrekenen::vakken - 1;
+constexpr Color roze = 0x00FFC0FF;
+constexpr Color olijf = 0x00008080;
+const QString instructie = QStringLiteral("geluiden\\OP0310.wav");
+
+// The answer keys of the three sets, chosen by soort.
+const std::array<std::array<const char*, Hoofdrekenen::vakken>, 3> sleutels = {{
+    {"400", "7200", "1200", "320", "9120", "25", "960", "8800", "50", "9835", "8000", "80", "560",
+     "1400", "10040", "80000", "51005", "48995"},
+    {"250", "4500", "750", "200", "5700", "20", "600", "5500", "25", "6145", "5000", "50", "350",
+     "800", "6200", "100000", "81955", "18045"},
+    {"500", "9000", "1500", "400", "11400", "20", "1200", "11000", "50", "12270", "10000", "100",
+     "700", "1800", "12600", "100000", "63730", "36270"},
+}};
+
+bool isroze(int vak) {
+    return vak == 4 || vak == 9 || vak == 14 || vak == 15 || vak == 16;
+}
+
+// The total that box vak copies into a label of the right-hand column, or -1.
+int totaal(int vak) {
+    switch (vak) {
+    case 4:
+        return 0;
+    case 9:
+        return 1;
+    case 14:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// A right answer as the sheet writes it: at least two digits, and a blank before the last
+// three digits of a number above 999 (9 120, 10 040, 100 000).
+QString masker(double waarde) {
+    QString cijfers = Format(waarde, waarde > 99 ? "000" : "00");
+    if (waarde > 999)
+        cijfers.insert(cijfers.size() - 3, u' ');
+    return cijfers;
+}
+
+void plaats(Control& c, const Hoofdrekenen::Plaats& p, int dx = 0, int dy = 0) {
+    c.Move(p.links + dx, p.boven + dy, p.breedte, p.hoogte);
+}
+
+const Hoofdrekenen::Indeling indeling0 = {
+    ":/blad31_0.png",
+    {750, 90, 9705, 7725},
+    {840, 480, 7695, 7140},
+    {60, 90, 6585, 405},
+    {3060, 6960, 1785, 555},
+    {8010, 180, 3315, 885},
+    {{{5250, 1680, 1005, 285},
+      {5250, 1950, 1005, 285},
+      {5250, 2220, 1005, 315},
+      {5250, 2520, 1005, 315},
+      {5250, 2970, 1005, 375},
+      {3300, 2910, 975, 285},
+      {3300, 3180, 975, 285},
+      {3300, 3450, 975, 285},
+      {3300, 3720, 975, 285},
+      {3300, 4170, 975, 345},
+      {3870, 4650, 945, 345},
+      {3870, 4950, 945, 315},
+      {3870, 5220, 945, 315},
+      {3870, 5490, 945, 315},
+      {3870, 5940, 945, 345},
+      {6990, 6480, 1065, 345},
+      {6990, 5970, 1065, 345}}},
+    {{{6990, 4890, 1065, 345}, {6990, 5250, 1065, 345}, {6990, 5610, 1065, 345}}},
+    {6570, 6090, 885, 315},
+};
+
+const Hoofdrekenen::Indeling indeling1 = {
+    ":/blad31_1.png",
+    {450, 60, 9705, 8295},
+    {840, 330, 7950, 7845},
+    {390, 240, 6615, 375},
+    {2940, 7470, 1785, 555},
+    {8280, 0, 3315, 885},
+    {{{5400, 1620, 1035, 345},
+      {5400, 1950, 1035, 315},
+      {5400, 2250, 1035, 315},
+      {5400, 2550, 1035, 345},
+      {5400, 3030, 1035, 285},
+      {3420, 2940, 975, 345},
+      {3420, 3270, 975, 345},
+      {3420, 3600, 975, 315},
+      {3420, 3900, 975, 315},
+      {3420, 4350, 975, 315},
+      {3990, 4920, 945, 345},
+      {3990, 5250, 945, 315},
+      {3990, 5550, 945, 315},
+      {3990, 5850, 945, 315},
+      {3990, 6390, 945, 315},
+      {7170, 6930, 1125, 315},
+      {7170, 6420, 1125, 315}}},
+    {{{7170, 5190, 1125, 345}, {7170, 5640, 1125, 315}, {7170, 6030, 1125, 315}}},
+    {6420, 6480, 945, 315},
+};
+
+const Hoofdrekenen::Indeling indeling2 = {
+    ":/blad31_2.png",
+    {600, -60, 9705, 8145},
+    {660, 480, 7950, 7845},
+    {60, 270, 6585, 375},
+    {2790, 7590, 1785, 555},
+    {8190, 30, 3315, 885},
+    {{{5250, 1770, 1005, 345},
+      {5250, 2100, 1005, 315},
+      {5250, 2400, 1005, 315},
+      {5250, 2700, 1005, 345},
+      {5250, 3180, 1005, 345},
+      {3300, 3150, 885, 315},
+      {3300, 3450, 885, 315},
+      {3300, 3750, 885, 315},
+      {3300, 4050, 885, 315},
+      {3300, 4500, 885, 315},
+      {3780, 4980, 945, 375},
+      {3780, 5340, 945, 345},
+      {3780, 5670, 945, 345},
+      {3780, 5970, 945, 345},
+      {3780, 6450, 945, 315},
+      {6990, 7050, 1125, 315},
+      {6990, 6540, 1125, 315}}},
+    {{{6990, 5340, 1125, 345}, {6990, 5760, 1125, 315}, {6990, 6150, 1125, 315}}},
+    {6420, 6480, 915, 315},
+};
+
+} // namespace
+
+Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
+    : Oefenvenster(10), antwoorden(*this, txtANTWOORD, MOD0709.huidig,
+                                   {[this](int i) { return isgoed(i); }, [this](int i) { goed(i); },
+                                    [this](int i) { fout(i); }, [this] { einde(); }}) {
+    setCaption("Hoofdrekenen. Zie blaadje 31.");
+    setBackColor(0x0000C0C0);
+    // The pictogram strip of two layouts reaches past the design width of 11445; the window
+    // is made as wide as the strip, so that it is seen whole.
+    setDesignSize(std::max(11445, indeling.fraINFO.links + indeling.fraINFO.breedte), 8490);
+
+    const Plaats& f = indeling.Frame1;
+    plaats(Frame1, f);
+    Frame1.setBorderStyle(0);
+    Frame1.setBackColor(WindowBackground);
+    Image1.Move(indeling.Image1.links, indeling.Image1.boven);
+    Image1.setPicture(LoadPicture(indeling.blad));
+
+    plaats(Text1, indeling.Text1);
+    Text1.setText(" Op de tafel liggen heel wat oefeningen. Los jij ze op?");
+    Text1.setBorderStyle(0);
+    Text1.setBackColor(0x0000FFFF);
+    Text1.setForeColor(0x00C00000);
+    Text1.setFont("MS Sans Serif", 12, true);
+
+    for (int i = 0; i < vakken; ++i) {
+        TextBox& vak = txtANTWOORD[i];
+        if (i < laatste)
+            plaats(vak, indeling.vak[std::size_t(i)], f.links, f.boven);
+        else
+            plaats(vak, indeling.vak17);
+        vak.setAlignment(RightJustify);
+        vak.setForeColor(olijf);
+        vak.setFont("MS Sans Serif", 8.25, true);
+        if (isroze(i))
+            vak.setBackColor(roze);
+        vak.setMaxLength(i == laatste ? 9 : 12);
+    }
+    txtANTWOORD.onKeyPress(
+        [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
+    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
+
+    for (int i = 0; i < lblANTWOORD.Count(); ++i) {
+        Label& label = lblANTWOORD[i];
+        plaats(label, indeling.lblANTWOORD[std::size_t(i)]);
+        label.setBackColor(roze);
+        label.setBorderStyle(1);
+        label.setAlignment(RightJustify);
+        label.setFont("MS Sans Serif", 8.25, true);
+    }
+
+    plaats(Frame2, indeling.Frame2);
+    Frame2.setBorderStyle(0);
+    Frame2.setBackColor(olijf);
+
+    // The furniture of the frame lies over Frame1: "Klaar" where Frame2 holds it.
+    cmdEINDE.Move(f.links + indeling.Frame2.links + 120, f.boven + indeling.Frame2.boven + 60, 1545,
+                  435);
+    picOEFNR.Move(90, 90, 615, 945);
+    plaats(fraINFO, indeling.fraINFO);
+    for (Control* c : {static_cast<Control*>(&picOEFNR), static_cast<Control*>(&fraINFO),
+                       static_cast<Control*>(&cmdEINDE)})
+        c->widget().raise();
+}
+
+void Hoofdrekenen::Form_Load() {
+    if (MOD0709.soort >= 0 && MOD0709.soort <= 2)
+        for (int i = 0; i < vakken; ++i)
+            MOD0709.sleutel[std::size_t(i)] = sleutels[std::size_t(MOD0709.soort)][std::size_t(i)];
+    antwoorden.allesleeg();
+    MOD0709.huidig = 0;
+    openen(8600, 3500, "123", instructie, 1);
+    antwoorden.eerstevak();
+}
+
+void Hoofdrekenen::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
+    antwoorden.KeyPress(Index, KeyAscii);
+}
+
+void Hoofdrekenen::txtANTWOORD_Click(int Index) {
+    antwoorden.Click(Index);
+}
+
+void Hoofdrekenen::picOEFNR_Click() {
+    sndPlaySoundA(instructie, 1);
+    antwoorden.naInstructie();
+}
+
+void Hoofdrekenen::cmdEINDE_Click() {
+    toonmenu();
+    Unload(*this);
+}
+
+bool Hoofdrekenen::isgoed(int Index) {
+    TextBox& vak = txtANTWOORD[Index];
+    // Only a decimal comma with nothing but zeros after it is taken: 400,00 is 400.
+    if (const qsizetype komma = vak.Text().indexOf(u','); komma >= 0) {
+        if (Val(vak.Text().mid(komma + 1)) != 0)
+            return false;
+        vak.setText(vak.Text().left(komma));
+        vak.widget().repaint();
+    }
+    return Val(vak.Text()) == Val(MOD0709.sleutel[std::size_t(Index)]);
+}
+
+void Hoofdrekenen::goed(int Index) {
+    TextBox& vak = txtANTWOORD[Index];
+    vak.setText(masker(Val(vak.Text())));
+    gescoord(2);
+    sndPlaySoundA("geluiden\\laser.wav", 2);
+    if (const int label = totaal(Index); label >= 0)
+        lblANTWOORD[label].setCaption(vak.Text());
+}
+
+void Hoofdrekenen::fout(int Index) {
+    gescoord(1);
+    sndPlaySoundA("geluiden\\F0505.wav", 2);
+    txtANTWOORD[Index].setText("");
+}
+
+void Hoofdrekenen::einde() {
+    picOEFNR.setEnabled(false);
+    MOD0709.huidig = laatste;
+    txtANTWOORD[laatste].widget().repaint();
+    toonpicto("045");
+    sndPlaySoundA("geluiden\\APPLAUSE.wav", 2);
+    afronden();
+}
+
+frmOPGAVE3404::frmOPGAVE3404() : Hoofdrekenen(indeling0) {}
+frmOPGAVE3404x::frmOPGAVE3404x() : Hoofdrekenen(indeling1) {}
+frmOPGAVE3404y::frmOPGAVE3404y() : Hoofdrekenen(indeling2) {}
