@@ -1,0 +1,19 @@
+#include "app/oefeningen.h"
+#include "navigation/frmOPSTART.h"
+#include "platform/application.h"
+#include "platform/system_services.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName("Zomerstap");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    platform::SystemServices services;
+    platform::Application game(services);
+    registreerOefeningen();
+    platform::form<frmOPSTART>();
+    return QApplication::exec();
+}

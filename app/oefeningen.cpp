@@ -1,0 +1,18 @@
+#include "app/oefeningen.h"
+
+#include "navigation/frmSTART0709.h"
+#include "number_exercises/frmOPGAVE0302.h"
+#include "number_exercises/frmOPGAVE3404.h"
+#include "platform/application.h"
+#include "word_exercises/frmOPGAVE3101.h"
+
+// One line per worksheet and variant:
+//     registreeroefening(10, 0, [] { platform::form<frmOPGAVE3404>().Show(); });
+void registreerOefeningen() {
+    registreeroefening(10, 0, [] { platform::form<frmOPGAVE3404>().Show(); });
+    registreeroefening(10, 1, [] { platform::form<frmOPGAVE3404x>().Show(); });
+    registreeroefening(10, 2, [] { platform::form<frmOPGAVE3404y>().Show(); });
+    registreeroefening(1, 0, [] { platform::form<frmOPGAVE0302>().Show(); });
+    registreeroefening(1, 1, [] { platform::form<frmOPGAVE0302>().Show(); });
+    registreeroefening(9, 0, [] { platform::form<frmOPGAVE3101>().Show(); });
+}

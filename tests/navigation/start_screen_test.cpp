@@ -1,0 +1,310 @@
+#include "navigation/frmEINDE.h"
+#include "navigation/frmOPSTART.h"
+#include "navigation/frmPICTO.h"
+#include "navigation/frmSTART0709.h"
+#include "navigation/MOD0709.h"
+#include "platform/application.h"
+#include "support/spel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace platform;
+
+namespace {
+
+using Sound = RecordingServices::Sound;
+
+QByteArray padded(const QByteArray& name) {
+    return name.leftJustified(15, ' ');
+}
+
+class StartScreenTest : public SpelTest {
+protected:
+    frmOPSTART& start() { return form<frmOPSTART>(); }
+    void newPlayer(const QString& name) {
+        type(name);
+        enter();
+    }
+    bool choosing() { return start().fraSPELERS.Visible() && !start().fraNIEUWESPELER.Visible(); }
+    bool playing() {
+        return !start().fraSPELERS.Visible() && start().fraNIEUWESPELER.Visible() &&
+               start().fraOEFENINGEN.Visible() && start().lblUITLEG.Visible();
+    }
+    bool defaultSoundPlayed() const {
+        return std::count(services_.sounds.begin(), services_.sounds.end(), Sound{"", 1}) > 0;
+    }
+};
+
+TEST_F(StartScreenTest, WithoutARosterOffersOnlyANewPlayerWithTheNameBoxFocused) {
+    frmOPSTART& s = start();
+    EXPECT_EQ(game().top(), &s);
+    EXPECT_EQ(game().window().windowTitle(), "Zomerstap");
+    EXPECT_EQ(MOD0709.toonscore, -1);
+    ASSERT_EQ(s.lstSPELERS.ListCount(), 1);
+    EXPECT_EQ(s.lstSPELERS.List(0), "Nieuwe speler  ");
+    EXPECT_EQ(s.lstSPELERS.ListIndex(), 0);
+    EXPECT_TRUE(s.txtNAAM.Visible());
+    EXPECT_TRUE(s.lblNAAM.Visible());
+    EXPECT_TRUE(s.txtNAAM.hasFocus());
+    EXPECT_TRUE(choosing());
+    EXPECT_FALSE(s.fraOEFENINGEN.Visible());
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\tune2.wav", 1}}));
+    EXPECT_EQ(fileBytes("spelers.dat"), QByteArray()) << "the missing roster is created empty";
+    EXPECT_TRUE(QFile::exists(dataPath("spelers.dat")));
+}
+
+TEST_F(StartScreenTest, NamesGoOnTopOfTheRosterEachWithABlankResultsFile) {
+    start();
+    for (const char* name : {"A", "B", "C"}) {
+        newPlayer(name);
+        ASSERT_TRUE(playing()) << name;
+        EXPECT_EQ(start().lblBEURT.Caption(), QString(name) + " speelt.");
+        EXPECT_EQ(MOD0709.spelerpad, QString("c:\\") + name);
+        start().cmdNIEUWESPELER.Click();
+        ASSERT_TRUE(choosing());
+        start().lstSPELERS.setListIndex(start().lstSPELERS.ListCount() - 1);
+    }
+    EXPECT_EQ(fileBytes("spelers.dat"),
+              padded("C") + padded("B") + padded("A") + "Nieuwe speler  ");
+    EXPECT_EQ(fileBytes("spelers.dat").size(), 60);
+    for (const char* name : {"A.dat", "B.dat", "C.dat"})
+        EXPECT_EQ(fileBytes(name), QByteArray(1680, ' ')) << name;
+}
+
+TEST_F(StartScreenTest, ARosterIsListedInOrderWithNothingChosen) {
+    writeFile("spelers.dat", padded("Femke") + padded("Joris") + "Nieuwe speler  ");
+    frmOPSTART& s = start();
+    ASSERT_EQ(s.lstSPELERS.ListCount(), 3);
+    EXPECT_EQ(s.lstSPELERS.List(0), "Femke          ");
+    EXPECT_EQ(s.lstSPELERS.List(1), "Joris          ");
+    EXPECT_EQ(s.lstSPELERS.ListIndex(), -1);
+    EXPECT_FALSE(s.txtNAAM.Visible());
+    EXPECT_EQ(MOD0709.spelerpad, "");
+
+    s.lstSPELERS.setListIndex(1);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(s.lblBEURT.Caption(), "Joris           speelt.") << "the padding stays";
+    EXPECT_EQ(MOD0709.spelerpad, "c:\\Joris");
+}
+
+TEST_F(StartScreenTest, DamagedOrOverlongRostersAreReadSafely) {
+    struct Case {
+        QByteArray roster;
+        int entries;
+        QString first;
+    };
+    QByteArray hundredAndOne;
+    for (int i = 0; i < 101; ++i)
+        hundredAndOne += padded("Kind" + QByteArray::number(i));
+    const Case cases[] = {
+        {"Femke", 1, "Nieuwe speler  "},
+        {QByteArray(14, 'x'), 1, "Nieuwe speler  "},
+        {padded("Femke") + "Jor", 1, "Femke          "},
+        {hundredAndOne, 100, "Kind0          "},
+    };
+    for (const Case& c : cases) {
+        writeFile("spelers.dat", c.roster);
+        laadspelers();
+        ListBox& list = start().lstSPELERS;
+        EXPECT_EQ(list.ListCount(), c.entries) << c.roster.left(20).constData();
+        EXPECT_EQ(list.List(0), c.first) << c.roster.left(20).constData();
+    }
+    EXPECT_EQ(fileBytes("spelers.dat"), hundredAndOne) << "reading changes nothing";
+}
+
+TEST_F(StartScreenTest, ALeadingBlankStaysInTheListButNotInTheFileName) {
+    start();
+    newPlayer(" Sam");
+    EXPECT_EQ(start().lstSPELERS.List(0), " Sam");
+    EXPECT_EQ(fileBytes("spelers.dat"), padded(" Sam") + "Nieuwe speler  ");
+    EXPECT_EQ(MOD0709.spelerpad, "c:\\Sam");
+    EXPECT_EQ(fileBytes("Sam.dat"), QByteArray(1680, ' '));
+}
+
+TEST_F(StartScreenTest, RefusedNamesStayInTheBoxWithTheDefaultSoundAndNothingWritten) {
+    const QString refused[] = {"a/b",
+                               "a\\b",
+                               "c:d",
+                               "a*",
+                               "wie?",
+                               "\"x\"",
+                               "<x",
+                               "x>",
+                               "a|b",
+                               "CON",
+                               "nul ",
+                               "Com1",
+                               "lpt9",
+                               "   ",
+                               "",
+                               "Nieuwe speler",
+                               "  nieuwe SPELER"};
+    start();
+    for (const QString& name : refused) {
+        services_.sounds.clear();
+        start().txtNAAM.setText(name);
+        enter();
+        EXPECT_EQ(start().txtNAAM.Text(), name);
+        EXPECT_TRUE(start().txtNAAM.Visible()) << name.toStdString();
+        EXPECT_TRUE(defaultSoundPlayed()) << name.toStdString();
+        EXPECT_EQ(start().lstSPELERS.ListCount(), 1) << name.toStdString();
+    }
+    EXPECT_EQ(fileBytes("spelers.dat"), QByteArray());
+    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
+    EXPECT_EQ(MOD0709.spelerpad, "");
+}
+
+TEST_F(StartScreenTest, NamesThatTheRosterCannotHoldAreRefused) {
+    start();
+    start().txtNAAM.setText(QString::fromUtf8("Zoë€"));
+    enter();
+    EXPECT_EQ(start().lstSPELERS.ListCount(), 2) << "Windows-1252 holds ë and €";
+    EXPECT_EQ(fileBytes("spelers.dat").left(15), QByteArray("Zo\xEB\x80           "));
+
+    start().cmdNIEUWESPELER.Click();
+    start().lstSPELERS.setListIndex(1);
+    start().txtNAAM.setText(QString::fromUtf8("Łucja"));
+    enter();
+    EXPECT_EQ(start().lstSPELERS.ListCount(), 2);
+    EXPECT_TRUE(defaultSoundPlayed());
+
+    EXPECT_EQ(start().txtNAAM.MaxLength(), 15);
+    start().txtNAAM.setText(QString());
+    type("Maximiliaantjes16");
+    EXPECT_EQ(start().txtNAAM.Text(), "Maximiliaantjes");
+}
+
+TEST_F(StartScreenTest, ANameAlreadyListedChoosesThatPlayerAndKeepsTheResults) {
+    const QByteArray results = QByteArray(140, 'r') + QByteArray(1540, ' ');
+    writeFile("spelers.dat", padded("Femke") + "Nieuwe speler  ");
+    writeFile("Femke.dat", results);
+    start().lstSPELERS.setListIndex(1);
+    newPlayer("  FEMKE ");
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(start().lstSPELERS.ListCount(), 2);
+    EXPECT_EQ(start().lstSPELERS.ListIndex(), 0);
+    EXPECT_EQ(MOD0709.spelerpad, "c:\\Femke");
+    EXPECT_EQ(fileBytes("spelers.dat"), padded("Femke") + "Nieuwe speler  ");
+    EXPECT_EQ(fileBytes("Femke.dat"), results);
+    EXPECT_FALSE(start().txtNAAM.Visible());
+}
+
+TEST_F(StartScreenTest, AResultsFileLeftFromAnEarlierRosterKeepsItsRecords) {
+    const QByteArray short_ = QByteArray(140, 'a') + QByteArray(140, 'b');
+    writeFile("Tim.dat", short_);
+    start();
+    newPlayer("Tim");
+    EXPECT_EQ(fileBytes("Tim.dat"), short_ + QByteArray(1400, ' '));
+}
+
+TEST_F(StartScreenTest, AHandEditedEntryThatLeadsOutsideTheDataFolderChoosesNothing) {
+    writeFile("spelers.dat", padded("../x") + padded("CON") + "Nieuwe speler  ");
+    frmOPSTART& s = start();
+    for (int i : {0, 1}) {
+        s.lstSPELERS.setListIndex(i);
+        EXPECT_TRUE(choosing()) << i;
+        EXPECT_EQ(MOD0709.spelerpad, "");
+    }
+}
+
+TEST_F(StartScreenTest, TheListTakesAtMostAHundredEntries) {
+    QByteArray roster;
+    for (int i = 0; i < 99; ++i)
+        roster += padded("Kind" + QByteArray::number(i));
+    writeFile("spelers.dat", roster + "Nieuwe speler  ");
+    start().lstSPELERS.setListIndex(99);
+    newPlayer("Nog een");
+    EXPECT_EQ(start().lstSPELERS.ListCount(), 100);
+    EXPECT_TRUE(defaultSoundPlayed());
+    EXPECT_EQ(fileBytes("spelers.dat"), roster + "Nieuwe speler  ");
+    EXPECT_FALSE(QFile::exists(dataPath("Nog een.dat")));
+}
+
+TEST_F(StartScreenTest, OtherPlayerShowsTheListAgainAndKeepsThePlayerUntilAnotherIsChosen) {
+    writeFile("spelers.dat", padded("Femke") + padded("Joris") + "Nieuwe speler  ");
+    frmOPSTART& s = start();
+    s.lstSPELERS.setListIndex(0);
+    click(s.cmdNIEUWESPELER);
+    EXPECT_TRUE(choosing());
+    EXPECT_TRUE(s.fraOEFENINGEN.Visible()) << "the worksheets stay";
+    EXPECT_TRUE(s.lblUITLEG.Visible());
+    EXPECT_EQ(MOD0709.spelerpad, "c:\\Femke");
+
+    s.lstSPELERS.setListIndex(2);
+    EXPECT_TRUE(s.txtNAAM.Visible());
+    s.lstSPELERS.setListIndex(1);
+    EXPECT_EQ(MOD0709.spelerpad, "c:\\Joris");
+    click(s.cmdNIEUWESPELER);
+    EXPECT_TRUE(s.txtNAAM.Visible()) << "the name box stays open until a name is entered";
+}
+
+TEST_F(StartScreenTest, AnUnusableRosterIsReportedAndTheChildStillGetsIn) {
+    QDir(data_.path()).mkdir("spelers.dat");
+    frmOPSTART& s = start();
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_TRUE(services_.messages[0].text.contains(dataPath("spelers.dat")));
+    EXPECT_TRUE(services_.messages[0].text.contains("kan niet worden geopend"));
+    EXPECT_EQ(services_.messages[0].title, "Zomerstap");
+    EXPECT_EQ(s.lstSPELERS.List(0), "Nieuwe speler  ");
+
+    newPlayer("Anna");
+    EXPECT_EQ(services_.messages.size(), 2u);
+    EXPECT_TRUE(services_.messages[1].text.contains("niet bewaard"));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(fileBytes("Anna.dat"), QByteArray(1680, ' '));
+    EXPECT_TRUE(QFileInfo(dataPath("spelers.dat")).isDir());
+}
+
+TEST_F(StartScreenTest, AResultsFileThatCannotBeMadeIsReported) {
+    QDir(data_.path()).mkdir("Anna.dat");
+    start();
+    newPlayer("Anna");
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_TRUE(services_.messages[0].text.contains(dataPath("Anna.dat")));
+    EXPECT_TRUE(playing());
+    MOD0709.punten = 1;
+    bewaarresultaat(1, 0);
+    EXPECT_EQ(services_.messages.size(), 2u);
+    EXPECT_TRUE(
+        services_.messages[1].text.contains("De punten van deze oefening zijn niet bewaard."));
+}
+
+TEST_F(StartScreenTest, ThePointsBoardOptionLastsForTheRun) {
+    frmOPSTART& s = start();
+    EXPECT_TRUE(s.optSCORE[0].Value());
+    click(s.optSCORE[1]);
+    EXPECT_EQ(MOD0709.toonscore, 0);
+    click(s.optSCORE[0]);
+    EXPECT_EQ(MOD0709.toonscore, -1);
+}
+
+TEST_F(StartScreenTest, TheHelpAndTheFarewellOpenOverTheStartScreen) {
+    frmOPSTART& s = start();
+    click(s.Command1);
+    EXPECT_EQ(game().top(), &form<frmPICTO>());
+    Unload(form<frmPICTO>());
+    EXPECT_EQ(game().top(), &s);
+
+    click(s.txtNAAM);
+    newPlayer("Anna");
+    ASSERT_TRUE(playing());
+    click(s.cmdSTART[10]);
+    EXPECT_TRUE(game().loaded<frmEINDE>());
+    EXPECT_TRUE(game().loaded<frmOPSTART>());
+    EXPECT_FALSE(game().loaded<frmSTART0709>());
+}
+
+TEST_F(StartScreenTest, TheWorksheetButtonsShowTheirLittleComputersAndCaptions) {
+    const char* captions[] = {"Blaadje 2",  "Blaadje 5",  "Blaadje 7",  "Blaadje 9",  "Blaadje 15",
+                              "Blaadje 19", "Blaadje 22", "Blaadje 26", "Blaadje 29", "Blaadje 31"};
+    frmOPSTART& s = start();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(s.cmdSTART[i].Caption(), captions[i]);
+        EXPECT_FALSE(s.cmdSTART[i].Picture().isNull()) << i;
+    }
+    EXPECT_NE(s.cmdSTART[0].Picture().toImage(), s.cmdSTART[9].Picture().toImage());
+    EXPECT_EQ(s.cmdSTART[10].Caption(), "Ik wil stoppen met spelen.");
+}
+
+} // namespace
