@@ -202,9 +202,9 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
                   435);
     picOEFNR.Move(90, 90, 615, 945);
     plaats(fraINFO, indeling.fraINFO);
-    for (Control* c : {static_cast<Control*>(&picOEFNR), static_cast<Control*>(&fraINFO),
-                       static_cast<Control*>(&cmdEINDE)})
-        c->widget().raise();
+    picOEFNR.widget().raise();
+    fraINFO.widget().raise();
+    cmdEINDE.widget().raise();
 }
 
 void Hoofdrekenen::Form_Load() {
@@ -212,7 +212,6 @@ void Hoofdrekenen::Form_Load() {
         for (int i = 0; i < vakken; ++i)
             MOD0709.sleutel[std::size_t(i)] = sleutels[std::size_t(MOD0709.soort)][std::size_t(i)];
     antwoorden.allesleeg();
-    MOD0709.huidig = 0;
     openen(8600, 3500, "123", instructie, 1);
     antwoorden.eerstevak();
 }
