@@ -4,6 +4,7 @@
 #include "number_exercises/frmOPGAVE0302.h"
 #include "number_exercises/frmOPGAVE3404.h"
 #include "platform/application.h"
+#include "word_exercises/frmOPGAVE0801.h"
 #include "word_exercises/frmOPGAVE3101.h"
 
 // One line per worksheet and variant:
@@ -15,4 +16,5 @@ void registreerOefeningen() {
     registreeroefening(1, 0, [] { platform::form<frmOPGAVE0302>().Show(); });
     registreeroefening(1, 1, [] { platform::form<frmOPGAVE0302>().Show(); });
     registreeroefening(9, 0, [] { platform::form<frmOPGAVE3101>().Show(); });
+    registreeroefening(3, 0, [] { platform::form<frmOPGAVE0801>().Show(); });
 }

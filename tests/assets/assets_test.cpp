@@ -86,6 +86,7 @@ const Picture pictures[] = {
     {":/blad9_middageten.png", 178, 79},
     {":/blad9_ontbijt.png", 179, 82},
     {":/blad9_wassen.png", 177, 80},
+    {":/blad7_rol.png", 262, 357},
 };
 
 // Length in seconds of a wave file in 16-bit mono at 22,050 Hz; negative when it is not one.
