@@ -10,17 +10,14 @@ using namespace platform;
 
 namespace {
 
-constexpr int CellCount = 101;
-constexpr int WordCount = 13;
-
 // The letter of each cell in cell order; a crossing stands once, under its down word.
 constexpr char Letters[] = "STIJGBEUGELPASSAGIERSSCHIPKOETSSCHOTLANDROZENSTRUIKZADELBURCTCWBOY"
                            "HTELETJAERHOEVLEMUISZAKLMPRNGBAARDJ";
-static_assert(sizeof Letters - 1 == CellCount);
+static_assert(sizeof Letters - 1 == frmOPGAVE3101::vakken);
 
 // The cells of each word in reading order, in the order the words are played: words 0 to 5
 // run down, 6 to 12 across. Each cell is written in three digits and a blank.
-constexpr std::array<const char*, WordCount> WordCells{
+constexpr std::array<const char*, frmOPGAVE3101::woorden> WordCells{
     "000 001 002 003 004 005 006 007 008 009 010 ",
     "011 012 013 014 015 016 017 018 019 020 021 022 023 024 025 ",
     "026 027 028 029 030 ",
@@ -44,7 +41,7 @@ struct Run {
     int shared;
     std::initializer_list<int> places;
 };
-constexpr std::array<Run, WordCount> Layout{{
+constexpr std::array<Run, frmOPGAVE3101::woorden> Layout{{
     {true, 1560, {3540, 3840, 4170, 4440, 4770, 5100, 5370, 5700, 6030, 6360, 6660}},
     {true,
      2340,
@@ -69,7 +66,7 @@ struct Drawing {
     int left, top, width, height;
     const char* clue;
 };
-constexpr std::array<Drawing, WordCount> Drawings{{
+constexpr std::array<Drawing, frmOPGAVE3101::woorden> Drawings{{
     {630, 420, 2055, 1515, "Dit rijtuig wordt door paarden voortgetrokken."},
     {2700, 1410, 1665, 1035, "Versterkt kasteel, dikwijls op een rots gebouwd."},
     {4470, 240, 735, 1215, "In dit land dragen de mannen rokjes."},
