@@ -244,6 +244,31 @@ protected:
         if (owner_.DblClick)
             app().dispatch(owner_.DblClick);
     }
+    // A wrapped caption is laid out at the design size and drawn scaled, so that its lines
+    // break after the same words at every size of the window.
+    void paintEvent(QPaintEvent* event) override {
+        if (!wordWrap()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const double scale = owner_.form().scale();
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.scale(scale, scale);
+        painter.setFont(scaledFont(owner_, 1.0));
+        const double frame = frameWidth() / scale;
+        QRectF area(frame, frame, owner_.Width() / 15.0 - 2 * frame,
+                    owner_.Height() / 15.0 - 2 * frame);
+        if (frameWidth() > 0) {
+            // The indent a framed label gives its text.
+            const double indent = painter.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+            area.adjust(alignment() & Qt::AlignLeft ? indent : 0, indent,
+                        alignment() & Qt::AlignRight ? -indent : 0, 0);
+        }
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(area, int(alignment()) | Qt::TextWordWrap, text());
+    }
 
 private:
     Label& owner_;
