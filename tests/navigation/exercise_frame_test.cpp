@@ -6,6 +6,8 @@
 #include "proefoefening.h"
 #include "support/spel.h"
 
+#include <QImage>
+
 using namespace platform;
 
 namespace {
@@ -100,6 +102,15 @@ TEST_F(ExerciseFrameTest, ToonpictoShowsExactlyTheDigitsOfItsCode) {
             EXPECT_TRUE(w.imgINFO[i + 3].Visible()) << "the crossed-out twins always are";
         }
     }
+}
+
+TEST_F(ExerciseFrameTest, AShownPictogramCoversItsCrossedOutTwin) {
+    ProefOefening& w = open(0);
+    w.toonpicto("012");
+    const QImage shown = w.fraINFO.widget().grab().toImage();
+    for (int i = 3; i < 6; ++i)
+        w.imgINFO[i].setVisible(false);
+    EXPECT_EQ(shown, w.fraINFO.widget().grab().toImage()) << "nothing of a twin shows through";
 }
 
 TEST_F(ExerciseFrameTest, TheFirstCompletedExerciseWritesAllLabelsAndItsRecord) {
