@@ -75,6 +75,7 @@ const Picture pictures[] = {
     {":/blad31_2.png", 530, 523},
     {":/kruiswoord.png", 572, 506},
     {":/blad2_tafel.png", 525, 267},
+    {":/blad26_boek.png", 726, 509},
     {":/blad19_ansichtkaart.png", 139, 92},
     {":/blad15_reddingsboei.png", 176, 217},
     {":/blad15_loopplank.png", 283, 140},
