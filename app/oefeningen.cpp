@@ -2,6 +2,8 @@
 
 #include "navigation/frmSTART0709.h"
 #include "number_exercises/frmOPGAVE0302.h"
+#include "number_exercises/frmOPGAVE2803.h"
+#include "number_exercises/frmOPGAVE2803x.h"
 #include "number_exercises/frmOPGAVE3404.h"
 #include "platform/application.h"
 #include "word_exercises/frmOPGAVE0801.h"
@@ -10,6 +12,8 @@
 // One line per worksheet and variant:
 //     registreeroefening(10, 0, [] { platform::form<frmOPGAVE3404>().Show(); });
 void registreerOefeningen() {
+    registreeroefening(8, 0, [] { platform::form<frmOPGAVE2803>().Show(); });
+    registreeroefening(8, 1, [] { platform::form<frmOPGAVE2803x>().Show(); });
     registreeroefening(10, 0, [] { platform::form<frmOPGAVE3404>().Show(); });
     registreeroefening(10, 1, [] { platform::form<frmOPGAVE3404x>().Show(); });
     registreeroefening(10, 2, [] { platform::form<frmOPGAVE3404y>().Show(); });
