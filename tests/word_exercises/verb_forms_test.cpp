@@ -1,0 +1,340 @@
+#include "navigation/frmOPSTART.h"
+#include "navigation/frmSCOREBORD.h"
+#include "navigation/frmSTART0709.h"
+#include "navigation/MOD0709.h"
+#include "platform/application.h"
+#include "platform/text.h"
+#include "support/spel.h"
+#include "word_exercises/frmOPGAVE0602.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+using Sound = RecordingServices::Sound;
+
+// The typed forms of each variant, box by box in reading order.
+const std::array<QStringList, 3> Keys{{
+    {"hielpen", "help",   "helpen", "verwachtte",    "verwachtten", "verwacht",   "eten",
+     "aten",    "eet",    "eten",   "bromde",        "brom",        "brommen",    "vragen",
+     "vroeg",   "vraagt", "vragen", "ontgoochelden", "ontgoochel",  "ontgoochelt"},
+    {"lazen",   "lees",     "lezen",     "ravotte",     "ravotten", "ravot",    "gaan",
+     "gingen",  "gaat",     "gaan",      "kreeg",       "krijg",    "krijgen",  "ontvangen",
+     "ontving", "ontvangt", "ontvangen", "bewonderden", "bewonder", "bewondert"},
+    {"wisten", "weet", "weten",  "zette",  "zetten", "zet",   "zien",   "zagen",   "ziet", "zien",
+     "vond",   "vind", "vinden", "zoeken", "zocht",  "zoekt", "zoeken", "leidden", "leid", "leidt"},
+}};
+
+class VerbFormsTest : public SpelTest {
+protected:
+    void SetUp() override {
+        SpelTest::SetUp();
+        for (short soort = 0; soort < 3; ++soort)
+            registreeroefening(2, soort, [] { form<frmOPGAVE0602>().Show(); });
+        form<frmOPSTART>();
+        type("Anna");
+        enter();
+        blank = fileBytes("Anna.dat");
+        // The menu of "Blaadje 5", its tune heard.
+        click(form<frmOPSTART>().cmdSTART[1]);
+        settle(200);
+    }
+
+    // Opens the given variant from the menu; the sounds heard start with its instruction.
+    frmOPGAVE0602& open(int variant) {
+        services_.sounds.clear();
+        click(form<frmSTART0709>().cmdSOORT[variant]);
+        settle();
+        return form<frmOPGAVE0602>();
+    }
+    void answer(const QString& text) {
+        type(text);
+        enter();
+    }
+    // Answers boxes 0 to last-1 of the variant right.
+    void playUpTo(int variant, int last) {
+        for (int i = 0; i < last; ++i)
+            answer(Keys[std::size_t(variant)][i]);
+    }
+    // The count a column of the points board shows: 0 points, 1 answers judged.
+    static QString shown(frmOPGAVE0602& f, int column) {
+        frmSCOREBORD& bord = f.scorebord();
+        const Label& top = bord.lblPUNTEN[2 * column];
+        return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
+    }
+    bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
+    int count(const QString& path, int flag) const {
+        return int(std::count(services_.sounds.begin(), services_.sounds.end(), Sound{path, flag}));
+    }
+    QByteArray record(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
+
+    QByteArray blank;
+};
+
+TEST_F(VerbFormsTest, OpensWithTheGivenFormsTheFirstBoxAndTheBoardAgainstTheRightEdge) {
+    frmOPGAVE0602& f = open(0);
+
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}}));
+    const QStringList given{"helpen",  "verwachten", "brommen",      "ontgoochelen ",
+                            "hielp",   "at",         "ontgoochelde", "bromden",
+                            "vroegen", "verwacht",   "eet",          "vraag",
+                            "helpt",   "bromt",      "verwachten",   "ontgoochelen"};
+    for (int n = 0; n < frmOPGAVE0602::gegeven; ++n) {
+        EXPECT_EQ(MOD0709.teksten[std::size_t(n)], given[n]) << n;
+        EXPECT_EQ(f.lblOPGAVE[n].Caption(), given[n]) << n;
+    }
+    for (int i = 0; i < frmOPGAVE0602::vakken; ++i) {
+        EXPECT_EQ(MOD0709.sleutel[std::size_t(i)], Keys[0][i]) << i;
+        EXPECT_EQ(f.txtANTWOORD[i].Text(), "") << i;
+        EXPECT_EQ(f.txtANTWOORD[i].Enabled(), i == 0) << i;
+        EXPECT_EQ(f.txtANTWOORD[i].MaxLength(), 15) << i;
+    }
+    EXPECT_TRUE(focused(f.txtANTWOORD[0]));
+    EXPECT_EQ(MOD0709.huidigvak, 0);
+    EXPECT_FALSE(f.imgINFO[0].Visible());
+    EXPECT_TRUE(f.imgINFO[1].Visible());
+    EXPECT_TRUE(f.imgINFO[2].Visible());
+
+    frmSCOREBORD& bord = f.scorebord();
+    EXPECT_TRUE(bord.Visible());
+    EXPECT_EQ(bord.owner(), &f);
+    EXPECT_EQ(bord.Left() + bord.Width(), 11500);
+    EXPECT_EQ(bord.Top(), 7000);
+}
+
+// Each variant played without a fault, with the board shown or not.
+TEST_F(VerbFormsTest, AFaultlessRunScoresTwentyOfTwentyAndStoresThemUnderTheVariant) {
+    struct Case {
+        int variant;
+        short toonscore;
+    };
+    for (const Case c : {Case{0, -1}, Case{1, -1}, Case{2, 0}}) {
+        SCOPED_TRACE(c.variant);
+        MOD0709.toonscore = c.toonscore;
+        frmOPGAVE0602& f = open(c.variant);
+        playUpTo(c.variant, frmOPGAVE0602::vakken);
+
+        EXPECT_EQ(MOD0709.punten, 20);
+        EXPECT_EQ(MOD0709.pogingen, 20);
+        EXPECT_EQ(f.scorebord().Visible(), c.toonscore == -1);
+        std::vector<Sound> heard{{"geluiden\\OP0302.wav", 1}};
+        heard.insert(heard.end(), 20, Sound{"geluiden\\ding.wav", 2});
+        heard.push_back({"geluiden\\clap.wav", 2});
+        EXPECT_EQ(services_.sounds, heard);
+        for (int i = 0; i < frmOPGAVE0602::vakken; ++i) {
+            EXPECT_EQ(f.txtANTWOORD[i].Text(), Keys[std::size_t(c.variant)][i]) << i;
+            EXPECT_TRUE(f.txtANTWOORD[i].Enabled()) << i;
+        }
+        EXPECT_TRUE(focused(f.cmdEINDE));
+        EXPECT_FALSE(f.picOEFNR.Enabled());
+        EXPECT_EQ(MOD0709.huidigvak, 19);
+        EXPECT_TRUE(f.imgINFO[0].Visible());
+        EXPECT_FALSE(f.imgINFO[1].Visible());
+        EXPECT_FALSE(f.imgINFO[2].Visible());
+
+        EXPECT_EQ(record(2).mid(20 + 30 * c.variant, 13), "020       020");
+        click(f.cmdEINDE);
+        settle();
+    }
+    QByteArray expected =
+        ("bl.  5    " + toCp1252(FormatDate(services_.today))).leftJustified(140, ' ');
+    for (int variant = 0; variant < 3; ++variant) {
+        expected.replace(20 + 30 * variant, 3, "020");
+        expected.replace(30 + 30 * variant, 3, "020");
+    }
+    EXPECT_EQ(record(2), expected);
+}
+
+// Blanks, "?", "." and capitals don't count; every other sign does.
+TEST_F(VerbFormsTest, TheFirstBoxJudgesTheTypedFormWithoutBlanksPointsAndCapitals) {
+    struct Case {
+        const char* typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {"hielpen", true},   {"Hielpen", true},   {"HIELPEN", true},   {"hiel pen", true},
+        {" hielpen ", true}, {"hielpen.", true},  {"hielpen?", true},  {"h.i?e l.pen", true},
+        {"hielpen!", false}, {"hielpen,", false}, {"hielp-en", false}, {"hielp", false},
+        {"", false},         {"helpen", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmOPGAVE0602& f = open(0);
+        answer(c.typed);
+
+        EXPECT_EQ(MOD0709.pogingen, 1);
+        if (c.right) {
+            EXPECT_EQ(MOD0709.punten, 1);
+            EXPECT_EQ(services_.sounds,
+                      (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}, {"geluiden\\ding.wav", 2}}));
+            EXPECT_EQ(f.txtANTWOORD[0].Text(), "hielpen");
+            EXPECT_TRUE(f.txtANTWOORD[1].Enabled());
+            EXPECT_TRUE(focused(f.txtANTWOORD[1]));
+            EXPECT_EQ(MOD0709.huidigvak, 1);
+        } else {
+            EXPECT_EQ(shown(f, 0), "0");
+            EXPECT_EQ(shown(f, 1), "1");
+            EXPECT_EQ(services_.sounds,
+                      (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}, {"geluiden\\nice.wav", 2}}));
+            EXPECT_EQ(f.txtANTWOORD[0].Text(), "");
+            EXPECT_FALSE(f.txtANTWOORD[1].Enabled());
+            EXPECT_TRUE(focused(f.txtANTWOORD[0]));
+            EXPECT_EQ(MOD0709.huidigvak, 0);
+        }
+        click(f.cmdEINDE);
+        settle();
+    }
+    EXPECT_EQ(fileBytes("Anna.dat"), blank) << "no run was finished";
+}
+
+TEST_F(VerbFormsTest, WrongTriesCountAsAnswersWithoutPoints) {
+    frmOPGAVE0602& f = open(0);
+    answer("hielp");
+    answer("hielpen");
+    answer("helpt");
+    answer("");
+    answer("help");
+
+    EXPECT_EQ(MOD0709.punten, 2);
+    EXPECT_EQ(MOD0709.pogingen, 5);
+    EXPECT_EQ(count("geluiden\\nice.wav", 2), 3);
+    EXPECT_EQ(count("geluiden\\ding.wav", 2), 2);
+    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
+    EXPECT_EQ(MOD0709.huidigvak, 2);
+}
+
+// Only in the first variant, only in its box 14, "vraagde" is right beside "vroeg"; the key it
+// replaces comes back when the window is opened again.
+TEST_F(VerbFormsTest, TheRegularPastTenseOfVragenIsRightOnlyInItsOwnBox) {
+    frmOPGAVE0602& f = open(0);
+    playUpTo(0, 13);
+    answer("vraagde");
+    EXPECT_EQ(MOD0709.pogingen, 14) << "box 13 wants the infinitive";
+    EXPECT_EQ(MOD0709.punten, 13);
+    EXPECT_EQ(MOD0709.sleutel[13], "vragen");
+    answer("vragen");
+    answer("Vraagde.");
+
+    EXPECT_EQ(MOD0709.punten, 15);
+    EXPECT_EQ(f.txtANTWOORD[14].Text(), "vraagde");
+    EXPECT_EQ(MOD0709.sleutel[14], "vraagde");
+    EXPECT_TRUE(focused(f.txtANTWOORD[15]));
+
+    click(f.cmdEINDE);
+    settle();
+    frmOPGAVE0602& again = open(0);
+    EXPECT_EQ(MOD0709.sleutel[14], "vroeg");
+    playUpTo(0, 14);
+    answer("vroeg");
+    EXPECT_EQ(MOD0709.punten, 15);
+    EXPECT_EQ(again.txtANTWOORD[14].Text(), "vroeg");
+}
+
+TEST_F(VerbFormsTest, NoOtherVariantTakesAnAlternative) {
+    struct Case {
+        int variant;
+        int box;
+        const char* typed;
+    };
+    for (const Case c : {Case{2, 17, "leiden"}, Case{2, 17, "leidde"}, Case{2, 17, "leidenden"},
+                         Case{1, 14, "vraagde"}, Case{1, 14, "ontvangde"}}) {
+        SCOPED_TRACE(c.typed);
+        frmOPGAVE0602& f = open(c.variant);
+        playUpTo(c.variant, c.box);
+        answer(c.typed);
+        EXPECT_EQ(MOD0709.punten, c.box);
+        EXPECT_EQ(MOD0709.pogingen, c.box + 1);
+        EXPECT_EQ(MOD0709.sleutel[std::size_t(c.box)], Keys[std::size_t(c.variant)][c.box]);
+        EXPECT_TRUE(focused(f.txtANTWOORD[c.box]));
+        answer(Keys[std::size_t(c.variant)][c.box]);
+        EXPECT_EQ(MOD0709.punten, c.box + 1);
+        click(f.cmdEINDE);
+        settle();
+    }
+}
+
+TEST_F(VerbFormsTest, ABoxTakesAtMostFifteenCharacters) {
+    frmOPGAVE0602& f = open(0);
+    type("ontgoochelden-en-zo");
+    EXPECT_EQ(f.txtANTWOORD[0].Text(), "ontgoochelden-e");
+}
+
+TEST_F(VerbFormsTest, AClickOnABoxSendsTheFocusToTheCurrentBoxThenToKlaar) {
+    frmOPGAVE0602& f = open(0);
+    playUpTo(0, 19);
+    for (int i : {0, 7, 18}) {
+        click(f.txtANTWOORD[i]);
+        EXPECT_TRUE(focused(f.txtANTWOORD[19])) << i;
+    }
+    answer("ontgoochelt");
+    for (int i : {0, 19}) {
+        click(f.txtANTWOORD[i]);
+        EXPECT_TRUE(focused(f.cmdEINDE)) << i;
+    }
+}
+
+// An answered box can still be reached with Shift+Tab; Enter there judges nothing, and after
+// the end nothing is judged at all.
+TEST_F(VerbFormsTest, EnterOutsideTheCurrentBoxJudgesNothing) {
+    frmOPGAVE0602& f = open(0);
+    playUpTo(0, 2);
+    QTest::keyClick(game().window().windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(focused(f.txtANTWOORD[1]));
+    enter();
+    EXPECT_EQ(MOD0709.pogingen, 2);
+    EXPECT_EQ(f.txtANTWOORD[1].Text(), "help");
+
+    click(f.txtANTWOORD[1]);
+    ASSERT_TRUE(focused(f.txtANTWOORD[2]));
+    for (int i = 2; i < frmOPGAVE0602::vakken; ++i)
+        answer(Keys[0][i]);
+    const QByteArray stored = fileBytes("Anna.dat");
+    const std::size_t heard = services_.sounds.size();
+    f.txtANTWOORD[19].SetFocus();
+    enter();
+    EXPECT_EQ(MOD0709.pogingen, 20);
+    EXPECT_EQ(services_.sounds.size(), heard);
+    EXPECT_EQ(fileBytes("Anna.dat"), stored);
+}
+
+TEST_F(VerbFormsTest, TheComputerReplaysTheInstructionUntilTheEnd) {
+    frmOPGAVE0602& f = open(0);
+    playUpTo(0, 3);
+    click(f.picOEFNR);
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0302.wav", 1}));
+    EXPECT_TRUE(focused(f.txtANTWOORD[3]));
+
+    for (int i = 3; i < frmOPGAVE0602::vakken; ++i)
+        answer(Keys[0][i]);
+    services_.sounds.clear();
+    click(f.picOEFNR);
+    EXPECT_TRUE(services_.sounds.empty());
+    EXPECT_TRUE(focused(f.cmdEINDE));
+}
+
+TEST_F(VerbFormsTest, LeavingBeforeTheEndStoresNothingAndShowsTheMenu) {
+    for (bool closeButton : {false, true}) {
+        SCOPED_TRACE(closeButton);
+        frmOPGAVE0602& f = open(1);
+        playUpTo(1, 5);
+        if (closeButton)
+            closeWindow();
+        else
+            click(f.cmdEINDE);
+        settle();
+
+        EXPECT_FALSE(game().loaded<frmOPGAVE0602>());
+        EXPECT_FALSE(game().loaded<frmSCOREBORD>());
+        EXPECT_EQ(game().top(), &form<frmSTART0709>());
+        EXPECT_EQ(fileBytes("Anna.dat"), blank);
+    }
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "word_exercises/frmOPGAVE0602.h"
+
+#include "navigation/frmSCOREBORD.h"
+#include "navigation/MOD0709.h"
+#include "platform/services.h"
+
+#include <array>
+
+using namespace platform;
+
+namespace {
+
+constexpr int Rows = 6;
+constexpr int Columns = 6;
+
+// What stands in a cell of the table: a given form (label n) or a typed one (box n).
+struct Cell {
+    bool box;
+    int n;
+    int top = 0; // the cell's own top, for the few that differ from their row's
+};
+constexpr Cell L(int n) {
+    return {false, n};
+}
+constexpr Cell B(int n, int top = 0) {
+    return {true, n, top};
+}
+
+// The same for every variant: boxes in reading order, labels column by column.
+constexpr std::array<std::array<Cell, Columns>, Rows> CellMap{{
+    {L(0), L(4), B(0), B(1), L(12), B(2)},
+    {L(1), B(3), B(4), L(9), B(5), L(14)},
+    {B(6), L(5), B(7), L(10), B(8), B(9, 3030)},
+    {L(2), B(10), L(7), B(11), L(13), B(12)},
+    {B(13, 4170), B(14, 4170), L(8), L(11), B(15), B(16)},
+    {L(3), L(6), B(17), B(18), B(19), L(15)},
+}};
+
+constexpr std::array<int, Rows> RowTops{1830, 2430, 3000, 3600, 4200, 4800};
+constexpr std::array<int, Columns> ColumnLefts{90, 1920, 3750, 5760, 7560, 9390};
+constexpr int CellHeight = 375;
+constexpr int CellWidth = 1695;
+constexpr int WideColumn = 2;
+constexpr int WideCellWidth = 1725;
+
+// Per variant, one verb a row: the infinitive, past tense "ik" and "wij", present tense
+// "ik", "jij" and "wij". A box's cell holds its key, a label's cell its caption.
+using Table = std::array<std::array<const char*, Columns>, Rows>;
+const std::array<Table, 3> Variants{{
+    {{
+        {"helpen", "hielp", "hielpen", "help", "helpt", "helpen"},
+        {"verwachten", "verwachtte", "verwachtten", "verwacht", "verwacht", "verwachten"},
+        {"eten", "at", "aten", "eet", "eet", "eten"},
+        {"brommen", "bromde", "bromden", "brom", "bromt", "brommen"},
+        {"vragen", "vroeg", "vroegen", "vraag", "vraagt", "vragen"},
+        {"ontgoochelen ", "ontgoochelde", "ontgoochelden", "ontgoochel", "ontgoochelt",
+         "ontgoochelen"},
+    }},
+    {{
+        {"lezen", "las", "lazen", "lees", "leest", "lezen"},
+        {"ravotten", "ravotte", "ravotten", "ravot", "ravot", "ravotten"},
+        {"gaan", "ging", "gingen", "ga", "gaat", "gaan"},
+        {"krijgen", "kreeg", "kregen", "krijg", "krijgt", "krijgen"},
+        {"ontvangen", "ontving", "ontvingen", "ontvang", "ontvangt", "ontvangen"},
+        {"bewonderen", "bewonderde", "bewonderden", "bewonder", "bewondert", "bewonderen"},
+    }},
+    {{
+        {"weten", "wist", "wisten", "weet", "weet", "weten"},
+        {"zetten", "zette", "zetten", "zet", "zet", "zetten"},
+        {"zien", "zag", "zagen", "zie", "ziet", "zien"},
+        {"vinden", "vond", "vonden", "vind", "vindt", "vinden"},
+        {"zoeken", "zocht", "zochten", "zoek", "zoekt", "zoeken"},
+        {"leiden", "leidde", "leidden", "leid", "leidt", "leiden"},
+    }},
+}};
+
+// In the first variant the regular past tense is right as well as the strong one.
+constexpr int AlternativeBox = 14;
+const QString Alternative = QStringLiteral("vraagde");
+
+struct Heading {
+    const char* caption;
+    int left, top, width, height;
+};
+constexpr std::array<Heading, 3> Headings{{
+    {"WERKWOORD (NOEMVORM)", 30, 360, 1755, 615},
+    {"VERLEDEN TIJD", 1950, 480, 3495, 375},
+    {"TEGENWOORDIGE TIJD", 5730, 480, 5235, 375},
+}};
+constexpr std::array<Heading, 5> Persons{{
+    {"ik", 2550, 1230, 675, 435},
+    {"wij", 4230, 1230, 675, 435},
+    {"ik", 6270, 1230, 675, 435},
+    {"jij", 8070, 1230, 675, 435},
+    {"wij", 9690, 1230, 675, 435},
+}};
+
+const QString Instruction = QStringLiteral("geluiden\\OP0302.wav");
+
+} // namespace
+
+frmOPGAVE0602::frmOPGAVE0602()
+    : Oefenvenster(2),
+      antwoorden(*this, txtANTWOORD, MOD0709.huidigvak,
+                 {[this](int Index) { return isgoed(Index); }, [this](int Index) { goed(Index); },
+                  [this](int Index) { fout(Index); }, [this] { einde(); }}) {
+    setCaption("Werkwoordvormen. Zie blaadje 5.");
+    setBackColor(0x000080FF);
+    setDesignSize(11880, 8490);
+
+    Text1.setText(" Vul de gevraagde werkwoordvormen in.");
+    Text1.setBorderStyle(0);
+    Text1.setBackColor(0x0000FFFF);
+    Text1.setForeColor(0x000040C0);
+    Text1.setFont("MS Sans Serif", 12, true);
+    Text1.Move(720, 150, 4905, 375);
+
+    Frame1.setBorderStyle(0);
+    Frame1.setBackColor(0x00C0E0FF);
+    Frame1.Move(270, 1020, 11265, 5565);
+    for (int i = 0; i < Label1.Count(); ++i) {
+        const Heading& h = Headings[std::size_t(i)];
+        Label& kop = Label1[i];
+        kop.setCaption(h.caption);
+        kop.setBackColor(0x0080C0FF);
+        kop.setBorderStyle(1);
+        kop.setAlignment(Center);
+        kop.setFont("MS Sans Serif", 9.75, true);
+        kop.Move(h.left, h.top, h.width, h.height);
+    }
+    for (int i = 0; i < Label2.Count(); ++i) {
+        const Heading& p = Persons[std::size_t(i)];
+        Label& persoon = Label2[i];
+        persoon.setCaption(p.caption);
+        persoon.setBackColor(0x00FF8080);
+        persoon.setFont("MS Sans Serif", 12, true);
+        persoon.Move(p.left, p.top, p.width, p.height);
+    }
+
+    for (int rij = 0; rij < Rows; ++rij)
+        for (int kolom = 0; kolom < Columns; ++kolom) {
+            const Cell& cel = CellMap[std::size_t(rij)][std::size_t(kolom)];
+            const int left = ColumnLefts[std::size_t(kolom)];
+            const int top = cel.top ? cel.top : RowTops[std::size_t(rij)];
+            const int width = kolom == WideColumn ? WideCellWidth : CellWidth;
+            if (cel.box) {
+                TextBox& vak = txtANTWOORD[cel.n];
+                vak.setBackColor(0x0080C0FF);
+                vak.setForeColor(0x00FF0000);
+                vak.setAlignment(Center);
+                vak.setMaxLength(15);
+                vak.setFont("MS Sans Serif", kolom == 0 ? 8.25 : 9.75, true);
+                vak.Move(left, top, width, CellHeight);
+            } else {
+                Label& gegeven = lblOPGAVE[cel.n];
+                gegeven.setBackColor(WindowBackground);
+                gegeven.setForeColor(WindowText);
+                gegeven.setBorderStyle(1);
+                gegeven.setAlignment(Center);
+                gegeven.setFont("MS Sans Serif", 9.75, true);
+                gegeven.Move(left, top, width, CellHeight);
+            }
+        }
+    txtANTWOORD.onKeyPress(
+        [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
+    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
+
+    picOEFNR.Move(60, 60);
+    fraINFO.Move(2130, 6690);
+    // "Klaar" lies in the frame.
+    Frame2.setBackColor(0x0080C0FF);
+    Frame2.Move(180, 6690, 1785, 645);
+    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    cmdEINDE.setBackColor(0x000080FF);
+    cmdEINDE.Move(180 + 150, 6690 + 120, 1545, 435);
+}
+
+void frmOPGAVE0602::Form_Load() {
+    const Table& tabel = Variants.at(std::size_t(MOD0709.soort));
+    for (std::size_t rij = 0; rij < Rows; ++rij)
+        for (std::size_t kolom = 0; kolom < Columns; ++kolom) {
+            const Cell& cel = CellMap[rij][kolom];
+            const QString tekst = QString::fromLatin1(tabel[rij][kolom]);
+            if (cel.box)
+                MOD0709.sleutel[std::size_t(cel.n)] = tekst;
+            else
+                MOD0709.teksten[std::size_t(cel.n)] = tekst;
+        }
+    for (int n = 0; n < gegeven; ++n)
+        lblOPGAVE[n].setCaption(MOD0709.teksten[std::size_t(n)]);
+    antwoorden.allesleeg();
+    MOD0709.huidigvak = 0;
+    // The board's right edge lies at 11500 twips.
+    openen(11500 - scorebord().Width(), 7000, "123", Instruction, 1);
+    antwoorden.eerstevak();
+}
+
+void frmOPGAVE0602::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
+    antwoorden.KeyPress(Index, KeyAscii);
+}
+
+void frmOPGAVE0602::txtANTWOORD_Click(int Index) {
+    antwoorden.Click(Index);
+}
+
+void frmOPGAVE0602::picOEFNR_Click() {
+    sndPlaySoundA(Instruction, 1);
+    antwoorden.naInstructie();
+}
+
+QString frmOPGAVE0602::getypt(int Index) const {
+    return zonderleestekens(txtANTWOORD[Index].Text()).toLower();
+}
+
+bool frmOPGAVE0602::isgoed(int Index) {
+    QString& sleutel = MOD0709.sleutel[std::size_t(Index)];
+    if (MOD0709.soort == 0 && Index == AlternativeBox && getypt(Index) == Alternative)
+        sleutel = Alternative;
+    return getypt(Index) == sleutel.trimmed();
+}
+
+// The box keeps the answer as it was judged.
+void frmOPGAVE0602::goed(int Index) {
+    gescoord(2);
+    sndPlaySoundA("geluiden\\ding.wav", 2);
+    txtANTWOORD[Index].setText(getypt(Index));
+    Refresh();
+}
+
+void frmOPGAVE0602::fout(int Index) {
+    gescoord(1);
+    sndPlaySoundA("geluiden\\nice.wav", 2);
+    txtANTWOORD[Index].setText(QString());
+}
+
+void frmOPGAVE0602::einde() {
+    picOEFNR.setEnabled(false);
+    toonpicto("045");
+    sndPlaySoundA("geluiden\\clap.wav", 2);
+    afronden();
+}
