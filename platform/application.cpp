@@ -215,7 +215,6 @@ void Application::end() {
         for (Timer* timer : form->timers_)
             timer->stop();
     window_.hide();
-    QCoreApplication::exit(0);
 }
 
 void Application::pause(int ms) {

@@ -62,6 +62,7 @@ public:
     // Runs a handler of the game unless the program has ended.
     void dispatch(const std::function<void()>& handler);
     bool ended() const { return ended_; }
+    // Closes every window; no handler runs after it.
     void end();
 
     // Keeps the windows painted for ms milliseconds while no handler runs and input waits.

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 

@@ -27,8 +27,9 @@ def pictures():
         out.append((f"assets/computer_{name}.png", 41, 63, True,
                     doc(41, 63, furniture.computer(colour), view=(82, 126))))
     for name, draw in furniture.PICTOS.items():
-        out.append((f"assets/picto_{name}.png", 69, 57, True, doc(69, 57, draw(), view=(138, 114))))
-        out.append((f"assets/picto_{name}_niet.png", 69, 57, True,
+        # Opaque, so the crossed-out twin beneath never shows through.
+        out.append((f"assets/picto_{name}.png", 69, 57, False, doc(69, 57, draw(), view=(138, 114))))
+        out.append((f"assets/picto_{name}_niet.png", 69, 57, False,
                     doc(69, 57, furniture.crossed(draw()), view=(138, 114))))
     out += [
         ("assets/banner_start.png", 547, 109, True, doc(547, 109, screens.banner_start())),
