@@ -6,7 +6,9 @@
 #include "number_exercises/frmOPGAVE2803x.h"
 #include "number_exercises/frmOPGAVE3404.h"
 #include "platform/application.h"
+#include "word_exercises/frmOPGAVE0602.h"
 #include "word_exercises/frmOPGAVE0801.h"
+#include "word_exercises/frmOPGAVE2102.h"
 #include "word_exercises/frmOPGAVE3101.h"
 
 // One line per worksheet and variant:
@@ -21,4 +23,9 @@ void registreerOefeningen() {
     registreeroefening(1, 1, [] { platform::form<frmOPGAVE0302>().Show(); });
     registreeroefening(9, 0, [] { platform::form<frmOPGAVE3101>().Show(); });
     registreeroefening(3, 0, [] { platform::form<frmOPGAVE0801>().Show(); });
+    registreeroefening(2, 0, [] { platform::form<frmOPGAVE0602>().Show(); });
+    registreeroefening(2, 1, [] { platform::form<frmOPGAVE0602>().Show(); });
+    registreeroefening(2, 2, [] { platform::form<frmOPGAVE0602>().Show(); });
+    registreeroefening(6, 0, [] { platform::form<frmOPGAVE2102>().Show(); });
+    registreeroefening(6, 1, [] { platform::form<frmOPGAVE2102>().Show(); });
 }
