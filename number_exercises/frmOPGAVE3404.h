@@ -4,8 +4,6 @@
 #include "navigation/oefenvenster.h"
 #include "platform/controls.h"
 
-#include <QString>
-
 #include <array>
 
 // Sheet 31: eighteen mental sums about one number, typed one after the other into the boxes

@@ -1,0 +1,276 @@
+#include "navigation/frmSCOREBORD.h"
+#include "navigation/frmSTART0709.h"
+#include "navigation/MOD0709.h"
+#include "number_exercises/frmOPGAVE3404.h"
+#include "platform/application.h"
+#include "platform/text.h"
+#include "support/spel.h"
+
+#include <QStringList>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+using Sound = RecordingServices::Sound;
+
+const QStringList keys0 = {"400", "7200", "1200",  "320",   "9120",  "25",
+                           "960", "8800", "50",    "9835",  "8000",  "80",
+                           "560", "1400", "10040", "80000", "51005", "48995"};
+const QStringList keys1 = {"250", "4500", "750",  "200",    "5700",  "20",
+                           "600", "5500", "25",   "6145",   "5000",  "50",
+                           "350", "800",  "6200", "100000", "81955", "18045"};
+const QStringList keys2 = {"500",  "9000",  "1500",  "400",    "11400", "20",
+                           "1200", "11000", "50",    "12270",  "10000", "100",
+                           "700",  "1800",  "12600", "100000", "63730", "36270"};
+
+class Sheet31Test : public SpelTest {
+protected:
+    void SetUp() override {
+        SpelTest::SetUp();
+        MOD0709.spelerpad = "c:\\Jan";
+        MOD0709.blad = 10;
+        MOD0709.toonscore = -1;
+        maakresultatenbestand();
+        // The menu beneath, its tune played.
+        auto& menu = form<frmSTART0709>();
+        menu.Show();
+        menu.Timer1.fire();
+        services_.sounds.clear();
+    }
+
+    template <class W> W& open(short soort) {
+        MOD0709.soort = soort;
+        auto& w = form<W>();
+        settle();
+        return w;
+    }
+
+    void answer(const QString& text) {
+        type(text);
+        enter();
+    }
+
+    // The record of sheet 31 in the player's file.
+    QByteArray record() const { return fileBytes("Jan.dat").mid(9 * 140, 140); }
+    static QByteArray counts(const QByteArray& rec, int soort) {
+        return rec.mid(30 * soort + 20, 3) + "/" + rec.mid(30 * soort + 30, 3);
+    }
+
+    static QStringList texts(Hoofdrekenen& w) {
+        QStringList t;
+        for (int i = 0; i < Hoofdrekenen::vakken; ++i)
+            t << w.txtANTWOORD[i].Text();
+        return t;
+    }
+    int count(const QString& sound) const {
+        return int(std::count_if(services_.sounds.begin(), services_.sounds.end(),
+                                 [&](const Sound& s) { return s.path == sound; }));
+    }
+};
+
+TEST_F(Sheet31Test, OpensWithBoxZeroOnlyAndTheKeysOfItsSet) {
+    auto& w = open<frmOPGAVE3404x>(1);
+    EXPECT_EQ(game().top(), &w);
+    EXPECT_EQ(w.Caption(), "Hoofdrekenen. Zie blaadje 31.");
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0310.wav", 1}}));
+    EXPECT_TRUE(w.txtANTWOORD[0].hasFocus());
+    for (int i = 1; i < 18; ++i)
+        EXPECT_FALSE(w.txtANTWOORD[i].Enabled()) << "box " << i;
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(MOD0709.sleutel[std::size_t(i)], keys1[i]);
+    EXPECT_FALSE(w.imgINFO[0].Visible());
+    EXPECT_TRUE(w.imgINFO[1].Visible() && w.imgINFO[2].Visible());
+    auto& board = form<frmSCOREBORD>();
+    EXPECT_TRUE(board.Visible());
+    EXPECT_EQ(board.owner(), &w);
+    EXPECT_EQ(QPoint(board.Left(), board.Top()), QPoint(8600, 3500));
+}
+
+TEST_F(Sheet31Test, AFaultlessRunOfEachVariantStores18Of18InItsColumns) {
+    struct Variant {
+        short soort;
+        std::function<Hoofdrekenen&()> open;
+        QStringList keys;
+    };
+    const Variant variants[] = {
+        {0, [this]() -> Hoofdrekenen& { return open<frmOPGAVE3404>(0); }, keys0},
+        {1, [this]() -> Hoofdrekenen& { return open<frmOPGAVE3404x>(1); }, keys1},
+        {2, [this]() -> Hoofdrekenen& { return open<frmOPGAVE3404y>(2); }, keys2},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.soort);
+        services_.sounds.clear();
+        Hoofdrekenen& w = v.open();
+        for (const QString& key : v.keys)
+            answer(key);
+        EXPECT_TRUE(w.cmdEINDE.hasFocus());
+        EXPECT_FALSE(w.picOEFNR.Enabled());
+        EXPECT_TRUE(w.imgINFO[0].Visible());
+        EXPECT_FALSE(w.imgINFO[1].Visible() || w.imgINFO[2].Visible());
+        EXPECT_EQ(count("geluiden\\laser.wav"), 18);
+        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\APPLAUSE.wav", 2}));
+        EXPECT_EQ(MOD0709.huidig, 17);
+
+        const QByteArray rec = record();
+        EXPECT_EQ(rec.left(20), "bl. 31    " + FormatDate(services_.today).toLatin1() + "     ");
+        EXPECT_EQ(counts(rec, v.soort), "018/018");
+        click(w.cmdEINDE);
+        EXPECT_EQ(game().top(), &form<frmSTART0709>());
+    }
+    // Each variant wrote its own columns only.
+    EXPECT_EQ(fileBytes("Jan.dat").left(10), "bl.  2    ");
+    EXPECT_EQ(record().mid(110), QByteArray(30, ' '));
+}
+
+TEST_F(Sheet31Test, RightAnswersShowTheirMasksAndTheTotalsGoToTheRightHandColumn) {
+    auto& w = open<frmOPGAVE3404>(0);
+    for (const QString& key : keys0)
+        answer(key);
+    EXPECT_EQ(texts(w), QStringList({"400", "7 200", "1 200", "320", "9 120", "25", "960", "8 800",
+                                     "50", "9 835", "8 000", "80", "560", "1 400", "10 040",
+                                     "80 000", "51 005", "48 995"}));
+    EXPECT_EQ(QStringList({w.lblANTWOORD[0].Caption(), w.lblANTWOORD[1].Caption(),
+                           w.lblANTWOORD[2].Caption()}),
+              QStringList({"9 120", "9 835", "10 040"}));
+}
+
+TEST_F(Sheet31Test, TypedTextsAreJudgedByTheirValueAndTheCommaRule) {
+    struct Case {
+        int box;
+        QString typed;
+        bool right;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, "400", true, "400"},     {0, "0400", true, "400"},    {0, "400.0", true, "400"},
+        {0, "  400  ", true, "400"}, {0, "400,", true, "400"},    {0, "400,00", true, "400"},
+        {0, "400 kg", true, "400"},  {0, "400,5", false, ""},     {0, "4OO", false, ""},
+        {0, "", false, ""},          {0, "1E999", false, ""},     {0, "400,1E999", false, ""},
+        {4, "9120", true, "9 120"},  {4, "9 120", true, "9 120"}, {4, "9.120", false, ""},
+        {4, "9,120", false, ""},     {5, "25", true, "25"},       {17, "48995", true, "48 995"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("box %1, \"%2\"").arg(c.box).arg(c.typed).toStdString());
+        MOD0709.punten = MOD0709.pogingen = 0;
+        auto& w = open<frmOPGAVE3404>(0);
+        for (int i = 0; i < c.box; ++i)
+            answer(keys0[i]);
+        const short judged = MOD0709.pogingen;
+        services_.sounds.clear();
+        answer(c.typed);
+        EXPECT_EQ(MOD0709.pogingen, judged + 1);
+        EXPECT_EQ(MOD0709.punten, c.right ? c.box + 1 : c.box);
+        EXPECT_EQ(services_.sounds.at(0).path,
+                  c.right ? "geluiden\\laser.wav" : "geluiden\\F0505.wav");
+        EXPECT_EQ(w.txtANTWOORD[c.box].Text(), c.shown);
+        if (c.box == 4) {
+            EXPECT_EQ(w.lblANTWOORD[0].Caption(), c.shown);
+        }
+        if (c.right && c.box < 17) {
+            EXPECT_EQ(MOD0709.huidig, c.box + 1);
+            EXPECT_TRUE(w.txtANTWOORD[c.box + 1].hasFocus());
+        } else if (!c.right) {
+            EXPECT_EQ(MOD0709.huidig, c.box);
+            EXPECT_TRUE(w.txtANTWOORD[c.box].hasFocus());
+            EXPECT_FALSE(w.txtANTWOORD[c.box + 1].Enabled());
+        }
+        Unload(w);
+    }
+}
+
+TEST_F(Sheet31Test, WrongAnswersOnTheWayAreCountedAndStored) {
+    open<frmOPGAVE3404>(0);
+    for (int i = 0; i < 18; ++i) {
+        if (i == 0)
+            answer("400,5");
+        if (i == 4) {
+            answer("9.120");
+            answer("9,120");
+        }
+        answer(keys0[i]);
+    }
+    EXPECT_EQ(counts(record(), 0), "018/021");
+}
+
+TEST_F(Sheet31Test, ClicksAndTheLittleComputerSendTheFocusBackToTheCurrentBox) {
+    auto& w = open<frmOPGAVE3404>(0);
+    for (int i = 0; i < 7; ++i)
+        answer(keys0[i]);
+    click(w.txtANTWOORD[3]);
+    EXPECT_TRUE(w.txtANTWOORD[7].hasFocus());
+    services_.sounds.clear();
+    click(w.picOEFNR);
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0310.wav", 1}}));
+    EXPECT_TRUE(w.txtANTWOORD[7].hasFocus());
+
+    for (int i = 7; i < 17; ++i)
+        answer(keys0[i]);
+    for (int box : {0, 16, 17}) {
+        click(w.txtANTWOORD[box]);
+        EXPECT_TRUE(w.txtANTWOORD[17].hasFocus()) << "click on box " << box;
+    }
+    answer(keys0[17]);
+    for (int box : {0, 17}) {
+        click(w.txtANTWOORD[box]);
+        EXPECT_TRUE(w.cmdEINDE.hasFocus()) << "click on box " << box << " after the end";
+    }
+    services_.sounds.clear();
+    click(w.picOEFNR);
+    EXPECT_TRUE(services_.sounds.empty()) << "no replay after the end";
+}
+
+TEST_F(Sheet31Test, EnterInAnAnsweredBoxOrAfterTheEndIsNotJudged) {
+    auto& w = open<frmOPGAVE3404>(0);
+    answer(keys0[0]);
+    answer(keys0[1]);
+    press(Qt::Key_Backtab);
+    ASSERT_TRUE(w.txtANTWOORD[1].hasFocus()) << "Shift+Tab reaches an answered box";
+    enter();
+    EXPECT_EQ(MOD0709.pogingen, 2);
+    EXPECT_EQ(MOD0709.huidig, 2);
+    EXPECT_FALSE(w.txtANTWOORD[3].Enabled());
+
+    click(w.txtANTWOORD[0]);
+    for (int i = 2; i < 18; ++i)
+        answer(keys0[i]);
+    ASSERT_EQ(counts(record(), 0), "018/018");
+    w.txtANTWOORD[17].SetFocus();
+    enter();
+    w.txtANTWOORD[16].SetFocus();
+    enter();
+    EXPECT_EQ(MOD0709.pogingen, 18);
+    EXPECT_EQ(counts(record(), 0), "018/018");
+    EXPECT_EQ(count("geluiden\\APPLAUSE.wav"), 1);
+}
+
+TEST_F(Sheet31Test, LeavingBeforeTheEndStoresNothing) {
+    const QByteArray before = fileBytes("Jan.dat");
+    auto& w = open<frmOPGAVE3404y>(2);
+    answer(keys2[0]);
+    click(w.cmdEINDE);
+    EXPECT_FALSE(game().loaded<frmOPGAVE3404y>());
+    EXPECT_FALSE(game().loaded<frmSCOREBORD>());
+    EXPECT_EQ(game().top(), &form<frmSTART0709>());
+    open<frmOPGAVE3404y>(2);
+    closeWindow();
+    EXPECT_FALSE(game().loaded<frmOPGAVE3404y>());
+    EXPECT_EQ(game().top(), &form<frmSTART0709>());
+    EXPECT_EQ(fileBytes("Jan.dat"), before);
+}
+
+TEST_F(Sheet31Test, WithoutTheBoardTheAnswersAreCountedAllTheSame) {
+    MOD0709.toonscore = 0;
+    auto& w = open<frmOPGAVE3404x>(1);
+    EXPECT_FALSE(game().loaded<frmSCOREBORD>());
+    answer("1");
+    for (const QString& key : keys1)
+        answer(key);
+    EXPECT_FALSE(form<frmSCOREBORD>().Visible());
+    EXPECT_EQ(form<frmSCOREBORD>().owner(), &w);
+    EXPECT_EQ(counts(record(), 1), "018/019");
+}
+
+} // namespace
