@@ -2,6 +2,7 @@
 
 #include "navigation/frmSTART0709.h"
 #include "number_exercises/frmOPGAVE0302.h"
+#include "number_exercises/frmOPGAVE1703.h"
 #include "number_exercises/frmOPGAVE2803.h"
 #include "number_exercises/frmOPGAVE2803x.h"
 #include "number_exercises/frmOPGAVE3404.h"
@@ -28,4 +29,5 @@ void registreerOefeningen() {
     registreeroefening(2, 2, [] { platform::form<frmOPGAVE0602>().Show(); });
     registreeroefening(6, 0, [] { platform::form<frmOPGAVE2102>().Show(); });
     registreeroefening(6, 1, [] { platform::form<frmOPGAVE2102>().Show(); });
+    registreeroefening(5, 0, [] { platform::form<frmOPGAVE1703>().Show(); });
 }
