@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "word_exercises/frmOPGAVE0602.h"
 #include "word_exercises/frmOPGAVE0801.h"
+#include "word_exercises/frmOPGAVE1002.h"
 #include "word_exercises/frmOPGAVE2102.h"
 #include "word_exercises/frmOPGAVE3101.h"
 
@@ -30,4 +31,5 @@ void registreerOefeningen() {
     registreeroefening(6, 0, [] { platform::form<frmOPGAVE2102>().Show(); });
     registreeroefening(6, 1, [] { platform::form<frmOPGAVE2102>().Show(); });
     registreeroefening(5, 0, [] { platform::form<frmOPGAVE1703>().Show(); });
+    registreeroefening(4, 0, [] { platform::form<frmOPGAVE1002>().Show(); });
 }
