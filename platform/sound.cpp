@@ -74,6 +74,8 @@ void SoundPlayer::openDevice() {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = bufferSamples;
+    // The program ends as any other on a signal; SDL would swallow it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemStarted_)
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
