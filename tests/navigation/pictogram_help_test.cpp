@@ -2,26 +2,28 @@
 #include "platform/application.h"
 #include "support/game.h"
 
-#include <QLabel>
 #include <QTextLayout>
 
+#include <cmath>
 #include <utility>
 
 using namespace platform;
 
 namespace {
 
-// The lines a label's caption is drawn in, each without the blanks around it.
+// The lines a label's caption is drawn in, each without the blanks around it. A wrapped caption
+// is laid out at the design size (15 twips a pixel) and drawn scaled.
 QStringList drawnLines(const Label& label) {
-    const auto& widget = static_cast<const QLabel&>(label.widget());
-    QTextLayout layout(label.Caption(), widget.font());
+    QFont font = label.widget().font();
+    font.setPixelSize(int(std::lround(label.FontSize() * 96.0 / 72.0)));
+    QTextLayout layout(label.Caption(), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(widget.contentsRect().width());
+        line.setLineWidth(label.Width() / 15.0);
         lines << label.Caption().mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
@@ -49,8 +51,10 @@ TEST_F(PictogramHelpTest, EachCaptionBreaksIntoTwoLinesAtItsRunOfBlanks) {
         EXPECT_TRUE(label.Caption().startsWith(" ") && !label.Caption().startsWith("  "));
         EXPECT_EQ(drawnLines(label), QStringList({expected[i].first, expected[i].second}))
             << "Label1(" << i << ")";
-        const int lineHeight = QFontMetrics(label.widget().font()).lineSpacing();
-        EXPECT_GE(label.widget().height(), 2 * lineHeight) << "Label1(" << i << ")";
+        QFont font = label.widget().font();
+        font.setPixelSize(int(std::lround(label.FontSize() * 96.0 / 72.0)));
+        EXPECT_GE(label.Height() / 15.0, 2 * QFontMetricsF(font).lineSpacing())
+            << "Label1(" << i << ") holds both lines";
     }
 }
 
