@@ -65,6 +65,7 @@ frmPICTO::frmPICTO() {
         const Uitleg& u = pictogrammen[std::size_t(i)];
         Image2[i].Move(u.prentLinks, u.prentBoven, 1320, 1320);
         Image2[i].setStretch(true);
+        Image2[i].setBorderStyle(1);
         Image2[i].setPicture(LoadPicture(u.prent));
         zetUitleg(Label1[u.label], u.tekst, u.links, u.boven, u.breedte, u.hoogte);
     }

@@ -32,8 +32,8 @@ public:
     platform::Frame Frame1{*this};
     platform::Image Image1{Frame1};
     platform::ControlArray<platform::Label> lblANTWOORD{Frame1, 3};
-    // The dark olive ground of "Klaar" (the cast picks the container, not the copy).
-    platform::Frame Frame2{static_cast<platform::Container&>(Frame1)};
+    // The dark olive ground of "Klaar".
+    platform::Frame Frame2{Frame1};
     // The boxes lie over Frame1 in the window, so that they are one set in their tab order;
     // boxes 0 to 16 are placed relative to Frame1 all the same.
     platform::ControlArray<platform::TextBox> txtANTWOORD{*this, vakken};

@@ -744,11 +744,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (owner_.Picture().isNull())
-            return;
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), owner_.Picture());
+        if (!owner_.Picture().isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), owner_.Picture());
+        }
+        if (owner_.BorderStyle())
+            drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -774,6 +776,11 @@ void Image::setPicture(const QPixmap& picture) {
 void Image::setStretch(bool stretch) {
     stretch_ = stretch;
     relayout();
+}
+
+void Image::setBorderStyle(int style) {
+    borderStyle_ = style;
+    widget().update();
 }
 
 void Image::relayout() {

@@ -241,6 +241,8 @@ private:
 class Frame final : public ContainerControl {
 public:
     explicit Frame(Container& parent);
+    // A frame inside a frame (not a copy).
+    explicit Frame(Frame& parent) : Frame(static_cast<Container&>(parent)) {}
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setBorderStyle(int style);
@@ -258,16 +260,21 @@ public:
     void setPicture(const QPixmap& picture);
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
     void relayout() override;
 
 private:
     QPixmap picture_;
     bool stretch_ = false;
+    int borderStyle_ = 0;
 };
 
 class PictureBox final : public ContainerControl {
 public:
     explicit PictureBox(Container& parent);
+    // A picture box inside a picture box (not a copy).
+    explicit PictureBox(PictureBox& parent) : PictureBox(static_cast<Container&>(parent)) {}
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     void setBorderStyle(int style);

@@ -336,3 +336,14 @@ TEST_F(FormsTest, NoHandlerRunsAfterTheProgramEnds) {
     f.boxes[0].setText("na het einde");
     EXPECT_TRUE(f.log.empty());
 }
+
+TEST_F(FormsTest, AFrameMadeInAFrameLiesInsideIt) {
+    struct Nested final : Form {
+        Frame outer{*this};
+        Frame inner{outer};
+        Label text{inner};
+    };
+    auto& f = form<Nested>();
+    EXPECT_EQ(&f.inner.container(), static_cast<Container*>(&f.outer));
+    EXPECT_EQ(f.text.widget().parentWidget()->parentWidget(), &f.outer.widget());
+}
