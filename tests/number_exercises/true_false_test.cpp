@@ -32,22 +32,15 @@ protected:
         SpelTest::SetUp();
         registreerOefeningen();
         services_.today = QDate(2026, 7, 4);
-        form<frmOPSTART>();
-        type("Tijmo");
-        enter();
+        nieuweSpeler("Tijmo");
         blank_ = stored();
     }
 
     // "Blaadje 15", "Zoals op het blaadje", as the child opens it: from the start screen,
     // or from the menu when an exercise has brought the child back there.
     frmOPGAVE1703& open() {
-        if (!game().loaded<frmSTART0709>())
-            click(form<frmOPSTART>().cmdSTART[4]);
-        // The menu's welcome tune, played once when the menu has loaded.
-        form<frmSTART0709>().Timer1.fire();
-        services_.sounds.clear();
-        click(form<frmSTART0709>().cmdSOORT[0]);
-        settle();
+        naarMenu(4);
+        kiesVariant(0);
         return form<frmOPGAVE1703>();
     }
 

@@ -46,18 +46,13 @@ protected:
         SpelTest::SetUp();
         registreerOefeningen();
         services_.today = QDate(2026, 7, 4);
-        form<frmOPSTART>();
-        type("Anna");
-        enter();
+        nieuweSpeler("Anna");
     }
 
     // Opens "Blaadje 26" in variant 0 (frmOPGAVE2803) or 1 (frmOPGAVE2803x).
     LeesEnReken& open(int variant) {
-        click(form<frmOPSTART>().cmdSTART[7]);
-        // The menu greets with its tune first.
-        settle(250);
-        click(form<frmSTART0709>().cmdSOORT[variant]);
-        settle();
+        naarMenu(7);
+        kiesVariant(variant);
         if (variant == 0)
             return form<frmOPGAVE2803>();
         return form<frmOPGAVE2803x>();

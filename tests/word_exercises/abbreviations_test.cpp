@@ -39,20 +39,14 @@ protected:
         SpelTest::SetUp();
         for (short soort = 0; soort < 2; ++soort)
             registreeroefening(6, soort, [] { form<frmOPGAVE2102>().Show(); });
-        form<frmOPSTART>();
-        type("Anna");
-        enter();
+        nieuweSpeler("Anna");
         blank = fileBytes("Anna.dat");
-        // The menu of "Blaadje 19", its tune heard.
-        click(form<frmOPSTART>().cmdSTART[5]);
-        settle(200);
+        naarMenu(5);
     }
 
     // Opens the given variant from the menu; the sounds heard start with its instruction.
     frmOPGAVE2102& open(int variant) {
-        services_.sounds.clear();
-        click(form<frmSTART0709>().cmdSOORT[variant]);
-        settle();
+        kiesVariant(variant);
         return form<frmOPGAVE2102>();
     }
     void answer(const QString& text) {

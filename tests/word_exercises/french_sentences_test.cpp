@@ -40,21 +40,14 @@ protected:
         SpelTest::SetUp();
         registreerOefeningen();
         services_.today = QDate(2026, 7, 4);
-        form<frmOPSTART>();
-        type("Tijmo");
-        enter();
+        nieuweSpeler("Tijmo");
         blank_ = stored();
     }
 
     // "Blaadje 9", "Zoals op het blaadje", from the start screen or from the menu.
     frmOPGAVE1002& open() {
-        if (!game().loaded<frmSTART0709>())
-            click(form<frmOPSTART>().cmdSTART[3]);
-        // The menu's welcome tune, played once when the menu has loaded.
-        form<frmSTART0709>().Timer1.fire();
-        services_.sounds.clear();
-        click(form<frmSTART0709>().cmdSOORT[0]);
-        settle();
+        naarMenu(3);
+        kiesVariant(0);
         return form<frmOPGAVE1002>();
     }
 

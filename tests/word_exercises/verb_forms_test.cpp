@@ -38,20 +38,14 @@ protected:
         SpelTest::SetUp();
         for (short soort = 0; soort < 3; ++soort)
             registreeroefening(2, soort, [] { form<frmOPGAVE0602>().Show(); });
-        form<frmOPSTART>();
-        type("Anna");
-        enter();
+        nieuweSpeler("Anna");
         blank = fileBytes("Anna.dat");
-        // The menu of "Blaadje 5", its tune heard.
-        click(form<frmOPSTART>().cmdSTART[1]);
-        settle(200);
+        naarMenu(1);
     }
 
     // Opens the given variant from the menu; the sounds heard start with its instruction.
     frmOPGAVE0602& open(int variant) {
-        services_.sounds.clear();
-        click(form<frmSTART0709>().cmdSOORT[variant]);
-        settle();
+        kiesVariant(variant);
         return form<frmOPGAVE0602>();
     }
     void answer(const QString& text) {
