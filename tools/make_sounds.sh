@@ -9,19 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=geluiden
 
-install_missing() {
-    local missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-install_missing espeak-ng espeak-ng-data sox
+. tools/install.sh
+zs_install espeak-ng espeak-ng-data sox
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
