@@ -5,15 +5,7 @@
 #include "word_exercises/frmOPGAVE0801.h"
 
 #include <algorithm>
-#include <ostream>
 #include <vector>
-
-namespace platform {
-// Sounds read as path and flag in a failure message.
-static void PrintTo(const RecordingServices::Sound& sound, std::ostream* out) {
-    *out << sound.path.toStdString() << " (" << sound.flag << ")";
-}
-} // namespace platform
 
 using namespace platform;
 
