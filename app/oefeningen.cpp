@@ -11,6 +11,8 @@
 #include "word_exercises/frmOPGAVE0801.h"
 #include "word_exercises/frmOPGAVE1002.h"
 #include "word_exercises/frmOPGAVE2102.h"
+#include "word_exercises/frmOPGAVE2402.h"
+#include "word_exercises/frmOPGAVE2402x.h"
 #include "word_exercises/frmOPGAVE3101.h"
 
 // One line per worksheet and variant:
@@ -25,6 +27,8 @@ void registreerOefeningen() {
     registreeroefening(1, 1, [] { platform::form<frmOPGAVE0302>().Show(); });
     registreeroefening(9, 0, [] { platform::form<frmOPGAVE3101>().Show(); });
     registreeroefening(3, 0, [] { platform::form<frmOPGAVE0801>().Show(); });
+    registreeroefening(7, 0, [] { platform::form<frmOPGAVE2402>().Show(); });
+    registreeroefening(7, 1, [] { platform::form<frmOPGAVE2402x>().Show(); });
     registreeroefening(2, 0, [] { platform::form<frmOPGAVE0602>().Show(); });
     registreeroefening(2, 1, [] { platform::form<frmOPGAVE0602>().Show(); });
     registreeroefening(2, 2, [] { platform::form<frmOPGAVE0602>().Show(); });

@@ -88,6 +88,11 @@ const Picture pictures[] = {
     {":/blad9_ontbijt.png", 179, 82},
     {":/blad9_wassen.png", 177, 80},
     {":/blad7_rol.png", 262, 357},
+    {":/blad22_kaart.png", 319, 420},
+    {":/blad22_wegwijzer0.png", 249, 192},
+    {":/blad22_wegwijzer1.png", 249, 192},
+    {":/blad22_atomium.png", 79, 115},
+    {":/blad22_manneken.png", 93, 124},
 };
 
 // Length in seconds of a wave file in 16-bit mono at 22,050 Hz; negative when it is not one.

@@ -1,0 +1,325 @@
+#include "word_exercises/wegwijzers.h"
+
+#include "navigation/MOD0709.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+#include <cstring>
+
+using namespace platform;
+
+namespace {
+
+constexpr int Countries = Wegwijzers::landen;
+
+// The six arms of the signpost, 1 to 3 on the left from the top down, 4 to 6 on the right.
+constexpr std::array<Wegwijzers::Plaats, Countries> Arms{{
+    {2250, 990, 1710, 510},
+    {2250, 1740, 1710, 510},
+    {2250, 2490, 1710, 510},
+    {4020, 990, 1725, 510},
+    {4020, 1740, 1725, 510},
+    {4020, 2490, 1725, 510},
+}};
+
+// The grid: each row of boxes at its top, the boxes of a row side by side.
+constexpr std::array<int, Countries> RowTops{510, 870, 1230, 1590, 1950, 2310};
+constexpr int BoxStep = 330;
+constexpr int BoxWidth = 345;
+constexpr int BoxHeight = 360;
+constexpr int FirstLetterTop = 150;
+
+constexpr Color Orange = 0x000080FF;
+constexpr Color Green = 0x0000FF00;
+constexpr Color Yellow = 0x0000FFFF;
+constexpr Color Red = 0x000000FF;
+constexpr Color Blue = 0x00FF0000;
+constexpr Color LightYellow = 0x00C0FFFF;
+constexpr Color Pink = 0x00FFBFD4;
+
+const QString Instruction = QStringLiteral("geluiden\\OP0307A.wav");
+
+int letterCount(const Wegwijzers::Blad& blad) {
+    int count = 0;
+    for (const char* name : blad.namen)
+        count += int(std::strlen(name));
+    return count;
+}
+
+} // namespace
+
+Wegwijzers::Wegwijzers(const Blad& blad)
+    : Oefenvenster(7), txtANTWOORD(Frame1, letterCount(blad) + 1), blad_(blad) {
+    setCaption("Op vakantie in het buitenland. Zie blaadje 22.");
+    setBackColor(0x0080C0FF);
+    setDesignSize(11880, 8595);
+
+    Label2.setCaption(blad.titel);
+    Label2.setBackColor(Yellow);
+    Label2.setForeColor(blad.titelkleur);
+    Label2.setFont("MS Sans Serif", 12, true);
+    Label2.Move(780, 90, 5070, 375);
+    Label3.setCaption(" Klik op een wegwijzer en duid het land aan op de kaart.");
+    Label3.setBackColor(Yellow);
+    Label3.setAlignment(Center);
+    Label3.setFont("MS Sans Serif", 12);
+    Label3.Move(120, 1260, 1890, 1290);
+
+    Image2.setPicture(LoadPicture(blad.wegwijzer));
+    Image2.Move(2130, 540, 3735, 2880);
+    for (int i = 0; i < landen; ++i) {
+        const Plaats& arm = Arms[std::size_t(i)];
+        lblKEUZE[i].Move(arm.links, arm.boven, arm.breedte, arm.hoogte);
+    }
+    lblKEUZE.onClick([this](int Index) { lblKEUZE_Click(Index); });
+    Label1.Move(4890, 510, 465, 465);
+    Label1.Click = [this] { Label1_Click(); };
+
+    fraOPGAVE.setBorderStyle(0);
+    fraOPGAVE.setBackColor(Blue);
+    fraOPGAVE.Move(5910, 0, 4845, 5205);
+    // The map at its own size, cut by the frame.
+    Image1.setPicture(LoadPicture(":/blad22_kaart.png"));
+    Image1.Move(60, -900);
+    for (int i = 0; i < vierkantjes; ++i) {
+        const Plaats& p = blad.kaart[std::size_t(i)];
+        lblOPGAVE[i].setBackColor(Orange);
+        lblOPGAVE[i].setBorderStyle(1);
+        lblOPGAVE[i].Move(p.links, p.boven, p.breedte, p.hoogte);
+    }
+    lblOPGAVE.onClick([this](int Index) { lblOPGAVE_Click(Index); });
+
+    for (int i = 0; i < landen; ++i) {
+        fraANTWOORD[i].setBorderStyle(0);
+        fraANTWOORD[i].setBackColor(LightYellow);
+        fraANTWOORD[i].Move(blad.links, 3480 + 420 * i, 3780, 375);
+        lblLAND[i].setCaption(QStringLiteral("Land %1 is ").arg(i + 1));
+        lblLAND[i].setFont("MS Sans Serif", 9.75, true);
+        lblLAND[i].Move(90, 60, 1050, 255);
+        Label& antwoord = lblANTWOORD[i];
+        antwoord.setBackColor(0x00FFFFFF);
+        antwoord.setBorderStyle(1);
+        antwoord.setAlignment(Center);
+        antwoord.setFont("MS Sans Serif", 9.75, true);
+        antwoord.Move(1170, 45, 2490, 285);
+    }
+
+    lblVERVOLG.setCaption(" Vul de namen van de landen in.");
+    lblVERVOLG.setBackColor(Yellow);
+    lblVERVOLG.setForeColor(blad.titelkleur);
+    lblVERVOLG.setFont("MS Sans Serif", 9.75, true);
+    lblVERVOLG.Move(5910, 5220, 3195, 255);
+    lblVERVOLG.setVisible(false);
+
+    Frame1.setBorderStyle(0);
+    Frame1.setBackColor(0x00FFA5CF);
+    const Plaats& r = blad.rooster;
+    Frame1.Move(r.links, r.boven, r.breedte, r.hoogte);
+    lblTITEL.setCaption("Die eerste letter vind je wel!");
+    lblTITEL.setForeColor(blad.uitlegkleur);
+    lblTITEL.setFont("MS Sans Serif", 9.75, true);
+    lblTITEL.Move(120, 30, blad.kolom - 1020, 480);
+    // The arrow pointing at the box of the first letter.
+    const int tip = blad.kolom - 60;
+    const int middle = FirstLetterTop + BoxHeight / 2;
+    Line1.setPoints(blad.kolom - 780, middle, tip, middle);
+    Line2.setPoints(tip - 150, middle - 120, tip, middle);
+    Line3.setPoints(tip - 150, middle + 120, tip, middle);
+    for (Line* pijl : {&Line1, &Line2, &Line3}) {
+        pijl->setBorderColor(blad.uitlegkleur);
+        pijl->setBorderWidth(2);
+    }
+    Image3.setPicture(LoadPicture(blad.foto));
+    const Plaats& f = blad.fotoplaats;
+    Image3.Move(f.links, f.boven, f.breedte, f.hoogte);
+
+    int vak = 1;
+    for (int rij = 0; rij < landen; ++rij) {
+        const int left = blad.rij[std::size_t(rij)];
+        const int top = RowTops[std::size_t(rij)];
+        Label& naam = lblLAND[landen + rij];
+        naam.setCaption(QStringLiteral("Land %1").arg(rij + 1));
+        naam.setFont("MS Sans Serif", 8.25, true);
+        naam.setAlignment(RightJustify);
+        naam.Move(left - 810, top + 60, 765, 255);
+        const int letters = int(std::strlen(blad.namen[std::size_t(rij)]));
+        for (int k = 0; k < letters; ++k)
+            txtANTWOORD[vak++].Move(left + k * BoxStep, top, BoxWidth, BoxHeight);
+    }
+    txtANTWOORD[0].Move(blad.kolom, FirstLetterTop, BoxWidth, BoxHeight);
+    for (auto& box : txtANTWOORD) {
+        box->setMaxLength(1);
+        box->setAlignment(Center);
+        box->setBackColor(Pink);
+        box->setFont("MS Sans Serif", 9.75, true);
+    }
+    txtANTWOORD[0].setFontSize(blad.eersteletterpunt);
+    txtANTWOORD.onChange([this](int Index) { txtANTWOORD_Change(Index); });
+    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
+
+    picOEFNR.Move(90, 120);
+    fraINFO.Move(blad.links, 6210);
+    cmdEINDE.setBackColor(LightYellow);
+    cmdEINDE.Move(blad.links + 3540, 6420, 1215, 495);
+}
+
+void Wegwijzers::Form_Load() {
+    MOD0709.gedaan = QStringLiteral("000000");
+    allelanden.clear();
+    for (int i = 0; i < landen; ++i) {
+        MOD0709.teksten[std::size_t(i)] = QString::fromLatin1(blad_.namen[std::size_t(i)]);
+        lblOPGAVE[i].setCaption(QString());
+        allelanden += MOD0709.teksten[std::size_t(i)].toUpper();
+    }
+    // Nothing an earlier window left waits here.
+    MOD0709.gekozen = 0;
+    MOD0709.vlag = 0;
+    for (int i = 0; i < vakken(); ++i) {
+        zelfzetten(i, QString());
+        txtANTWOORD[i].setEnabled(false);
+    }
+    Image3.setVisible(false);
+    openen(1800, 7500, "045", Instruction, 2);
+}
+
+// An arm is chosen once, and only while no other arm waits for its square.
+void Wegwijzers::lblKEUZE_Click(int Index) {
+    if (MOD0709.gekozen == -1 || MOD0709.gedaan[Index] == QLatin1Char('1'))
+        return;
+    MOD0709.gedaan[Index] = QLatin1Char('1');
+    MOD0709.keuze = short(Index);
+    MOD0709.gekozen = -1;
+    lblANTWOORD[Index].setBackColor(Green);
+    lblANTWOORD[Index].widget().repaint();
+    sndPlaySoundA("geluiden\\blip.wav", 1);
+}
+
+// The waiting arm's square is right; any other square is a wrong answer and the arm waits on.
+void Wegwijzers::lblOPGAVE_Click(int Index) {
+    if (MOD0709.gekozen != -1)
+        return;
+    if (Index != MOD0709.keuze) {
+        sndPlaySoundA("geluiden\\type.wav", 2);
+        sndPlaySoundA("geluiden\\F0507.wav", 1);
+        gescoord(1);
+        return;
+    }
+    lblANTWOORD[Index].setCaption(MOD0709.teksten[std::size_t(Index)]);
+    MOD0709.gedaan[Index] = QLatin1Char('1');
+    MOD0709.gekozen = 0;
+    lblOPGAVE[Index].setBackColor(Green);
+    lblOPGAVE[Index].widget().repaint();
+    sndPlaySoundA("geluiden\\bird.wav", 2);
+    gescoord(2);
+    if (!MOD0709.gedaan.contains(QLatin1Char('0')))
+        roosteropenen();
+}
+
+void Wegwijzers::roosteropenen() {
+    picOEFNR.setEnabled(false);
+    toonpicto("135");
+    lblVERVOLG.setVisible(true);
+    txtANTWOORD[1].setEnabled(true);
+    txtANTWOORD[1].SetFocus();
+    MOD0709.huidig = 1;
+}
+
+// Every letter is judged as it is typed, the window's own changes excepted. A letter that is
+// right stays: taken out or typed over, it comes back, and it scores only once.
+void Wegwijzers::txtANTWOORD_Change(int Index) {
+    if (MOD0709.vlag == -1) {
+        MOD0709.vlag = 0;
+        return;
+    }
+    if (beantwoord(Index)) {
+        zelfzetten(Index, letter(Index));
+        txtANTWOORD[int(MOD0709.huidig)].SetFocus();
+        return;
+    }
+    if (!beoordelen(Index, MOD0709.huidig))
+        return;
+    if (txtANTWOORD[Index].Text().toUpper() != letter(Index)) {
+        fout(Index);
+        return;
+    }
+    goed(Index);
+    if (Index == 0) {
+        einde();
+    } else if (Index < vakken() - 1) {
+        MOD0709.huidig = Index + 1;
+        txtANTWOORD[Index + 1].setEnabled(true);
+        txtANTWOORD[Index + 1].SetFocus();
+    } else {
+        roostervol();
+    }
+}
+
+void Wegwijzers::goed(int Index) {
+    TextBox& box = txtANTWOORD[Index];
+    MOD0709.vlag = -1;
+    box.setText(box.Text().toUpper());
+    if (QString::fromLatin1(blad_.oplossingskolom).contains(Format(Index, "00"))) {
+        box.setBackColor(Red);
+        box.setForeColor(Green);
+    } else {
+        box.setBackColor(Blue);
+        box.setForeColor(Yellow);
+    }
+    box.widget().repaint();
+    sndPlaySoundA("geluiden\\laser.wav", 1);
+    gescoord(2);
+    MOD0709.vlag = 0;
+}
+
+void Wegwijzers::fout(int Index) {
+    sndPlaySoundA("geluiden\\blip.wav", 1);
+    gescoord(1);
+    zelfzetten(Index, QString());
+    MOD0709.huidig = Index;
+}
+
+void Wegwijzers::roostervol() {
+    MOD0709.huidig = 0;
+    Image3.setVisible(true);
+    txtANTWOORD[0].setEnabled(true);
+    txtANTWOORD[0].SetFocus();
+}
+
+void Wegwijzers::einde() {
+    toonpicto("045");
+    sndPlaySoundA("geluiden\\APPLAUSE.wav", 1);
+    afronden();
+    cmdEINDE.SetFocus();
+}
+
+void Wegwijzers::txtANTWOORD_Click(int) {
+    txtANTWOORD[int(MOD0709.huidig)].SetFocus();
+}
+
+void Wegwijzers::picOEFNR_Click() {
+    sndPlaySoundA(Instruction, 2);
+}
+
+void Wegwijzers::Label1_Click() {
+    sndPlaySoundA("geluiden\\bird.wav", 1);
+}
+
+QString Wegwijzers::letter(int Index) const {
+    return Index == 0 ? QString::fromLatin1(blad_.eersteletter) : allelanden.mid(Index - 1, 1);
+}
+
+// The boxes before the current one in the grid; all of them once the grid is full, and box 0
+// as well once the exercise is completed.
+bool Wegwijzers::beantwoord(int Index) const {
+    if (afgerond())
+        return true;
+    if (Index == 0)
+        return false;
+    return MOD0709.huidig == 0 || Index < MOD0709.huidig;
+}
+
+void Wegwijzers::zelfzetten(int Index, const QString& tekst) {
+    MOD0709.vlag = -1;
+    txtANTWOORD[Index].setText(tekst);
+    MOD0709.vlag = 0;
+}
