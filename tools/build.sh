@@ -2,7 +2,8 @@
 # configure and build into build/. Sourced, not run.
 . "$(dirname "${BASH_SOURCE[0]}")/install.sh"
 
-zs_packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-dev libgtest-dev fonts-liberation2)
+zs_packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-dev libgtest-dev libbenchmark-dev
+             fonts-liberation2)
 
 zs_build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
