@@ -62,9 +62,12 @@ QFont scaledFont(const Control& control, double scale) {
     return font;
 }
 
+// A colour for every state of the control, except that text is grey while it is disabled.
 void setColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     QPalette palette = widget.palette();
     palette.setColor(role, toQColor(color));
+    if (role == QPalette::Text || role == QPalette::WindowText || role == QPalette::ButtonText)
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     widget.setPalette(palette);
 }
 

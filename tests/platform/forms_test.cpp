@@ -347,3 +347,24 @@ TEST_F(FormsTest, AFrameMadeInAFrameLiesInsideIt) {
     EXPECT_EQ(&f.inner.container(), static_cast<Container*>(&f.outer));
     EXPECT_EQ(f.text.widget().parentWidget()->parentWidget(), &f.outer.widget());
 }
+
+TEST_F(FormsTest, ADisabledControlShowsGreyTextOnItsOwnBackground) {
+    struct Colored final : Form {
+        Colored() {
+            start.setBackColor(0x0080FF80);
+            box.setBackColor(0x00FFC0FF);
+            start.setEnabled(false);
+            box.setEnabled(false);
+        }
+        CommandButton start{*this};
+        TextBox box{*this};
+    };
+    auto& f = form<Colored>();
+    const QPalette button = f.start.widget().palette();
+    EXPECT_EQ(button.color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
+    EXPECT_EQ(button.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(button.color(QPalette::Disabled, QPalette::Button), QColor(0x80, 0xFF, 0x80));
+    const QPalette box = f.box.widget().palette();
+    EXPECT_EQ(box.color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    EXPECT_EQ(box.color(QPalette::Disabled, QPalette::Base), QColor(0xFF, 0xC0, 0xFF));
+}
