@@ -263,9 +263,10 @@ protected:
         QRectF area(frame, frame, owner_.Width() / 15.0 - 2 * frame,
                     owner_.Height() / 15.0 - 2 * frame);
         if (frameWidth() > 0) {
-            // The indent a framed label gives its text.
+            // The indent a framed label gives its text at the side it is aligned to; its first
+            // line starts right below the frame, so a label one line high shows it whole.
             const double indent = painter.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-            area.adjust(alignment() & Qt::AlignLeft ? indent : 0, indent,
+            area.adjust(alignment() & Qt::AlignLeft ? indent : 0, 0,
                         alignment() & Qt::AlignRight ? -indent : 0, 0);
         }
         painter.setPen(

@@ -19,6 +19,35 @@ public:
     Label text{*this};
 };
 
+// Two framed labels of one width with the same short caption, one as high as a line of its font
+// and a frame, the other far higher.
+class Framed final : public Form {
+public:
+    Framed() {
+        setDesignSize(11880, 8490);
+        for (Label* label : {&low, &high}) {
+            label->setCaption("juist");
+            label->setBackColor(0x0000FF00);
+            label->setBorderStyle(1);
+            label->setAlignment(Center);
+        }
+        low.Move(600, 600, 405, 225);
+        high.Move(1200, 600, 405, 900);
+    }
+    Label low{*this};
+    Label high{*this};
+};
+
+// The dark pixels of a label inside its frame.
+int ink(QWidget& widget) {
+    const QImage picture = widget.grab().toImage();
+    int pixels = 0;
+    for (int y = 1; y < picture.height() - 1; ++y)
+        for (int x = 1; x < picture.width() - 1; ++x)
+            pixels += qGray(picture.pixel(x, y)) < 96;
+    return pixels;
+}
+
 // The bands of rows with ink in them: the lines of text a label shows.
 int inkedLines(QWidget& widget) {
     const QImage picture = widget.grab().toImage();
@@ -46,6 +75,19 @@ TEST_F(LabelWrapTest, AWrappedCaptionBreaksAfterTheSameWordsAtEverySize) {
         settle();
         EXPECT_EQ(inkedLines(f.text.widget()), 2)
             << size.width() << "x" << size.height() << " scale " << f.scale();
+    }
+}
+
+TEST_F(LabelWrapTest, AFramedLabelOneLineHighShowsItsWholeCaption) {
+    auto& f = form<Framed>();
+    f.Show();
+    game().window().setWindowState(Qt::WindowNoState);
+    for (const QSize size : {QSize(792, 566), QSize(1280, 1024), QSize(1920, 1080)}) {
+        game().window().resize(size);
+        settle();
+        const int whole = ink(f.high.widget());
+        EXPECT_GT(whole, 0);
+        EXPECT_EQ(ink(f.low.widget()), whole) << size.width() << "x" << size.height();
     }
 }
 
