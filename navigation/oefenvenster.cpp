@@ -6,24 +6,9 @@
 #include "platform/application.h"
 #include "platform/services.h"
 
-#include <QPainter>
-
 #include <array>
 
 using namespace platform;
-
-namespace {
-
-// The picture on the ground colour, so that nothing beneath it shows through.
-QPixmap opaak(const QPixmap& plaatje, Color grond) {
-    QPixmap vol(plaatje.size());
-    vol.fill(toQColor(grond));
-    QPainter schilder(&vol);
-    schilder.drawPixmap(0, 0, plaatje);
-    return vol;
-}
-
-} // namespace
 
 QString computerplaatje(int bladnr) {
     static const std::array<const char*, 10> kleur = {
@@ -60,9 +45,8 @@ Oefenvenster::Oefenvenster(int bladnr) {
     }};
     for (int i = 0; i < 6; ++i) {
         const Plaats& p = plaatsen[std::size_t(i)];
-        const QPixmap plaatje = LoadPicture(p.plaatje);
         imgINFO[i].setStretch(true);
-        imgINFO[i].setPicture(i < 3 ? opaak(plaatje, fraINFO.BackColor()) : plaatje);
+        imgINFO[i].setPicture(LoadPicture(p.plaatje));
         imgINFO[i].Move(p.left, p.top, p.width, p.height);
     }
     // The crossed-out pictograms lie beneath the ones they stand for, which cover them.
