@@ -15,25 +15,32 @@
 #include "word_exercises/frmOPGAVE2402x.h"
 #include "word_exercises/frmOPGAVE3101.h"
 
-// One line per worksheet and variant:
-//     registreeroefening(10, 0, [] { platform::form<frmOPGAVE3404>().Show(); });
+namespace {
+
+// The window F opens for worksheet blad (1 to 10 in button order), variant soort.
+template <class F> void registreer(short blad, short soort) {
+    registreeroefening(blad, soort, [] { platform::form<F>().Show(); });
+}
+
+} // namespace
+
 void registreerOefeningen() {
-    registreeroefening(8, 0, [] { platform::form<frmOPGAVE2803>().Show(); });
-    registreeroefening(8, 1, [] { platform::form<frmOPGAVE2803x>().Show(); });
-    registreeroefening(10, 0, [] { platform::form<frmOPGAVE3404>().Show(); });
-    registreeroefening(10, 1, [] { platform::form<frmOPGAVE3404x>().Show(); });
-    registreeroefening(10, 2, [] { platform::form<frmOPGAVE3404y>().Show(); });
-    registreeroefening(1, 0, [] { platform::form<frmOPGAVE0302>().Show(); });
-    registreeroefening(1, 1, [] { platform::form<frmOPGAVE0302>().Show(); });
-    registreeroefening(9, 0, [] { platform::form<frmOPGAVE3101>().Show(); });
-    registreeroefening(3, 0, [] { platform::form<frmOPGAVE0801>().Show(); });
-    registreeroefening(7, 0, [] { platform::form<frmOPGAVE2402>().Show(); });
-    registreeroefening(7, 1, [] { platform::form<frmOPGAVE2402x>().Show(); });
-    registreeroefening(2, 0, [] { platform::form<frmOPGAVE0602>().Show(); });
-    registreeroefening(2, 1, [] { platform::form<frmOPGAVE0602>().Show(); });
-    registreeroefening(2, 2, [] { platform::form<frmOPGAVE0602>().Show(); });
-    registreeroefening(6, 0, [] { platform::form<frmOPGAVE2102>().Show(); });
-    registreeroefening(6, 1, [] { platform::form<frmOPGAVE2102>().Show(); });
-    registreeroefening(5, 0, [] { platform::form<frmOPGAVE1703>().Show(); });
-    registreeroefening(4, 0, [] { platform::form<frmOPGAVE1002>().Show(); });
+    registreer<frmOPGAVE0302>(1, 0);
+    registreer<frmOPGAVE0302>(1, 1);
+    registreer<frmOPGAVE0602>(2, 0);
+    registreer<frmOPGAVE0602>(2, 1);
+    registreer<frmOPGAVE0602>(2, 2);
+    registreer<frmOPGAVE0801>(3, 0);
+    registreer<frmOPGAVE1002>(4, 0);
+    registreer<frmOPGAVE1703>(5, 0);
+    registreer<frmOPGAVE2102>(6, 0);
+    registreer<frmOPGAVE2102>(6, 1);
+    registreer<frmOPGAVE2402>(7, 0);
+    registreer<frmOPGAVE2402x>(7, 1);
+    registreer<frmOPGAVE2803>(8, 0);
+    registreer<frmOPGAVE2803x>(8, 1);
+    registreer<frmOPGAVE3101>(9, 0);
+    registreer<frmOPGAVE3404>(10, 0);
+    registreer<frmOPGAVE3404x>(10, 1);
+    registreer<frmOPGAVE3404y>(10, 2);
 }
