@@ -525,6 +525,9 @@ protected:
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
+            // The style draws the rectangle only after a key moved the focus; here it is
+            // shown however the focus came.
+            focus.state |= QStyle::State_KeyboardFocusChange;
             focus.rect = rect().adjusted(3, 3, -3, -3);
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }

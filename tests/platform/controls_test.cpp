@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -25,10 +26,13 @@ public:
         box.Click = [this] { log.push_back("click"); };
         question.Move(300, 1500, 100, 360);
         question.setFont("MS Sans Serif", 13.5, true);
+        button.Move(120, 2000, 1500, 500);
+        button.setCaption("Klaar");
     }
     TextBox box{*this};
     TextBox other{*this};
     Label question{*this};
+    CommandButton button{*this};
     std::vector<std::string> log;
 };
 
@@ -118,6 +122,21 @@ TEST_F(ControlsTest, MembersOfOneArrayCanLieInDifferentContainers) {
     click(f.boxes[4]);
     click(f.boxes[0]);
     EXPECT_EQ(f.clicked, (std::vector<int>{4, 0}));
+}
+
+// The program moves the focus to a button without a key being pressed; the child must
+// still see where it is.
+TEST_F(ControlsTest, AButtonGivenTheFocusByTheProgramShowsIt) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.box.SetFocus();
+    settle();
+    const QImage unfocused = f.button.widget().grab().toImage();
+    f.button.SetFocus();
+    settle();
+    ASSERT_TRUE(f.button.hasFocus());
+    EXPECT_TRUE(f.button.widget().grab().toImage() != unfocused)
+        << "the focused button looks the same as before";
 }
 
 } // namespace
