@@ -41,6 +41,7 @@ void SystemServices::MsgBox(const QString& text, const QString& title) {
 
 void SystemServices::End() {
     app().end();
+    QCoreApplication::exit(0);
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -108,4 +109,15 @@ TEST_F(SystemServicesTest, SleepPausesForItsTime) {
     const qint64 took = timed([] { Sleep(120); });
     EXPECT_GE(took, 120);
     EXPECT_LT(took, 1000);
+}
+
+TEST_F(SystemServicesTest, EndingFromAHandlerLeavesTheProgramsEventLoop) {
+    form<Stage>().Show();
+    QTimer::singleShot(0, &game.window(), [] { End(); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(3000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(game.window().isVisible());
 }
