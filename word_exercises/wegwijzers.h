@@ -68,11 +68,12 @@ public:
             return i < landen ? static_cast<platform::Container&>(fraANTWOORD[i]) : Frame1;
         },
         2 * landen};
+    // The photo lies beneath the grid's title, which stays readable where they meet.
+    platform::Image Image3{Frame1};
     platform::Label lblTITEL{Frame1};
     platform::Line Line1{Frame1};
     platform::Line Line2{Frame1};
     platform::Line Line3{Frame1};
-    platform::Image Image3{Frame1};
     platform::ControlArray<platform::TextBox> txtANTWOORD;
 
     // The six names in capitals, joined: letter k is the answer of box k.
