@@ -5,6 +5,9 @@
 #include "word_exercises/frmOPGAVE2402.h"
 #include "word_exercises/frmOPGAVE2402x.h"
 
+#include <QPoint>
+#include <QWidget>
+
 #include <type_traits>
 #include <vector>
 
@@ -164,6 +167,9 @@ void CountriesTest::faultlessRun(Wegwijzers& f, const QString& letters, const QS
 
     EXPECT_EQ(MOD0709.huidig, 0);
     EXPECT_TRUE(f.Image3.Visible());
+    // The photo may reach under the grid's title, never over it.
+    const QWidget& title = f.lblTITEL.widget();
+    EXPECT_EQ(f.Frame1.widget().childAt(title.geometry().topLeft() + QPoint(2, 2)), &title);
     EXPECT_TRUE(focused(f.txtANTWOORD[0]));
     EXPECT_EQ(heard(), std::vector<Sound>(std::size_t(letters.size()), Laser));
     type(word.left(1).toLower());
