@@ -118,8 +118,12 @@ void Form::relayout() {
     const int width = int(std::lround(width_ * s / 15.0));
     const int height = int(std::lround(height_ * s / 15.0));
     if (owner_) {
-        page_->setGeometry(int(std::lround(left_ * s / 15.0)), int(std::lround(top_ * s / 15.0)),
-                           width, height);
+        // The game places an owned form in screen twips, and its owner's drawing area began
+        // below a title bar of 23 pixels: inside the owner it lies that much higher.
+        constexpr int titleBar = 23 * 15;
+        page_->setGeometry(int(std::lround(left_ * s / 15.0)),
+                           int(std::lround(std::max(0, top_ - titleBar) * s / 15.0)), width,
+                           height);
         canvas_->setGeometry(0, 0, width, height);
     } else {
         canvas_->setGeometry((page_->width() - width) / 2, (page_->height() - height) / 2, width,

@@ -227,7 +227,9 @@ TEST_F(FormsTest, AnOwnedFormIsDrawnInsideItsOwnerAndGoesWithIt) {
     EXPECT_EQ(board.page().parentWidget(), &owner.surface());
     EXPECT_EQ(game().top(), &owner);
     const double s = owner.scale();
-    EXPECT_EQ(board.page().geometry().topLeft(), QPoint(qRound(200 * s), qRound(100 * s)));
+    // Placed in screen twips, above the owner's drawing area by its title bar (23 pixels).
+    EXPECT_EQ(board.page().geometry().topLeft(), QPoint(qRound(200 * s), qRound(77 * s)));
+    EXPECT_EQ(board.Top(), 1500);
     Unload(owner);
     EXPECT_FALSE(game().loaded<Board>());
     EXPECT_FALSE(game().loaded<Sample>());
