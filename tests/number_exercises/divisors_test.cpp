@@ -93,10 +93,6 @@ protected:
             clickValue(f, value);
     }
 
-    int count(const QString& sound, int flag) const {
-        return int(
-            std::count(services_.sounds.begin(), services_.sounds.end(), Sound{sound, flag}));
-    }
     int points() const { return int(MOD0709.punten); }
     int judged() const { return MOD0709.pogingen; }
 

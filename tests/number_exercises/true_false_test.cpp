@@ -44,33 +44,11 @@ protected:
         return form<frmOPGAVE1703>();
     }
 
-    int count(const QString& sound, int flag) const {
-        return int(
-            std::count(services_.sounds.begin(), services_.sounds.end(), Sound{sound, flag}));
-    }
-
     // What a column of the board shows: 0 the points, 1 the answers judged.
     static QString shown(frmOPGAVE1703& f, int column) {
         frmSCOREBORD& bord = f.scorebord();
         const Label& top = bord.lblPUNTEN[2 * column];
         return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
-    }
-
-    // The whole results file after sheet 15 was completed with these counts.
-    std::string completed(const QByteArray& points, const QByteArray& judged) const {
-        QByteArray file;
-        for (int n = 1; n <= 12; ++n) {
-            QByteArray r(140, ' ');
-            if (n <= 10)
-                r.replace(0, 6, "bl. " + QByteArray(" 2 5 7 9151922262931").mid(2 * (n - 1), 2));
-            if (n == 5) {
-                r.replace(10, 5, toCp1252(FormatDate(services_.today)));
-                r.replace(20, 3, points);
-                r.replace(30, 3, judged);
-            }
-            file += r;
-        }
-        return file.toStdString();
     }
 
     // The results file as text, so that a difference shows where it lies.
@@ -157,7 +135,7 @@ TEST_F(TrueFalseTest, AllRightAtTheFirstClickStoresSixteenOfSixteen) {
     EXPECT_EQ(count("geluiden\\ding.wav", 1), 16);
     EXPECT_EQ(count("geluiden\\chord.wav", 1), 0);
     EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", 2}));
-    EXPECT_EQ(stored(), completed("016", "016"));
+    EXPECT_EQ(stored(), completed(5, "016", "016"));
     EXPECT_EQ(focusWidget(), &f.cmdEINDE.widget());
     EXPECT_FALSE(f.picOEFNR.Enabled());
     for (int i = 0; i < 32; ++i) {
@@ -176,7 +154,7 @@ TEST_F(TrueFalseTest, AWrongClickOnEverySumFirstStoresSixteenOfThirtyTwo) {
     EXPECT_EQ(count("geluiden\\ding.wav", 1), 16);
     EXPECT_EQ(shown(f, 0), "16");
     EXPECT_EQ(shown(f, 1), "32");
-    EXPECT_EQ(stored(), completed("016", "032"));
+    EXPECT_EQ(stored(), completed(5, "016", "032"));
 }
 
 TEST_F(TrueFalseTest, OnlyTheLastRightLabelFinishesTheSheetWhateverTheOrder) {
@@ -191,7 +169,7 @@ TEST_F(TrueFalseTest, OnlyTheLastRightLabelFinishesTheSheetWhateverTheOrder) {
     EXPECT_EQ(count("geluiden\\clap.wav", 2), 0) << "a wrong label finishes nothing";
     click(f.lblANTWOORD[1]);
     EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", 2}));
-    EXPECT_EQ(stored(), completed("016", "017"));
+    EXPECT_EQ(stored(), completed(5, "016", "017"));
 
     // Nothing is left to judge, and the little computer stays silent.
     const auto sounds = services_.sounds.size();
@@ -210,7 +188,7 @@ TEST_F(TrueFalseTest, WithoutTheBoardShownTheAnswersAreStillCountedAndStored) {
     for (int label : Right)
         click(f.lblANTWOORD[label]);
     EXPECT_FALSE(f.scorebord().Visible());
-    EXPECT_EQ(stored(), completed("016", "017"));
+    EXPECT_EQ(stored(), completed(5, "016", "017"));
 }
 
 TEST_F(TrueFalseTest, TheLittleComputerReplaysTheInstructionAndWaits) {

@@ -69,10 +69,6 @@ protected:
             answer(answers(variant)[k]);
     }
 
-    int count(const QString& sound, int flag) const {
-        return int(
-            std::count(services_.sounds.begin(), services_.sounds.end(), Sound{sound, flag}));
-    }
     bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
     QByteArray sheet26() const { return fileBytes("Anna.dat").mid(7 * 140, 140); }
 };

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 void GameTest::SetUp() {
     ASSERT_TRUE(data_.isValid());
     qputenv("ZOMERSTAP_DATA", data_.path().toUtf8());
@@ -82,4 +84,9 @@ void GameTest::writeFile(const QString& name, const QByteArray& bytes) const {
 
 QWidget* GameTest::focusWidget() const {
     return QApplication::focusWidget();
+}
+
+int GameTest::count(const QString& sound, int flag) const {
+    return int(std::count(services_.sounds.begin(), services_.sounds.end(),
+                          platform::RecordingServices::Sound{sound, flag}));
 }

@@ -32,6 +32,8 @@ protected:
     QByteArray fileBytes(const QString& name) const;
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QWidget* focusWidget() const;
+    // How often sound was heard with flag.
+    int count(const QString& sound, int flag) const;
 
     QTemporaryDir data_;
     platform::RecordingServices services_;

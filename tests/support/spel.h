@@ -3,7 +3,10 @@
 #include "navigation/frmOPSTART.h"
 #include "navigation/frmSTART0709.h"
 #include "navigation/MOD0709.h"
+#include "platform/text.h"
 #include "support/game.h"
+
+#include <string>
 
 // A fresh game whose shared state is as at the start of the program.
 class SpelTest : public GameTest {
@@ -29,6 +32,23 @@ protected:
         if (!game().loaded<frmSTART0709>())
             click(platform::form<frmOPSTART>().cmdSTART[knop]);
         platform::form<frmSTART0709>().Timer1.fire();
+    }
+    // The whole results file after worksheet blad (1 to 10) was completed once, in the first
+    // variant, with these counts, today.
+    std::string completed(int blad, const QByteArray& points, const QByteArray& judged) const {
+        QByteArray file;
+        for (int n = 1; n <= 12; ++n) {
+            QByteArray r(140, ' ');
+            if (n <= 10)
+                r.replace(0, 6, "bl. " + QByteArray(" 2 5 7 9151922262931").mid(2 * (n - 1), 2));
+            if (n == blad) {
+                r.replace(10, 5, platform::toCp1252(platform::FormatDate(services_.today)));
+                r.replace(20, 3, points);
+                r.replace(30, 3, judged);
+            }
+            file += r;
+        }
+        return file.toStdString();
     }
     // The menu's variant button soort; the sounds heard from then on are the exercise's.
     void kiesVariant(int soort) {

@@ -49,11 +49,6 @@ protected:
             type(lower ? Letters.mid(i, 1).toLower() : Letters.mid(i, 1));
     }
 
-    int count(const QString& sound, int flag) const {
-        return int(std::count(services_.sounds.begin(), services_.sounds.end(),
-                              RecordingServices::Sound{sound, flag}));
-    }
-
     bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
 
     // The number a column of the points board shows: 0 points, 1 answers judged.

@@ -56,29 +56,7 @@ protected:
         click(f.imgOPGAVE[k]);
     }
 
-    int count(const QString& sound, int flag) const {
-        return int(
-            std::count(services_.sounds.begin(), services_.sounds.end(), Sound{sound, flag}));
-    }
-
     std::string stored() const { return fileBytes("Tijmo.dat").toStdString(); }
-
-    // The whole results file after sheet 9 was completed with these counts.
-    std::string completed(const QByteArray& points, const QByteArray& judged) const {
-        QByteArray file;
-        for (int n = 1; n <= 12; ++n) {
-            QByteArray r(140, ' ');
-            if (n <= 10)
-                r.replace(0, 6, "bl. " + QByteArray(" 2 5 7 9151922262931").mid(2 * (n - 1), 2));
-            if (n == 4) {
-                r.replace(10, 5, toCp1252(FormatDate(services_.today)));
-                r.replace(20, 3, points);
-                r.replace(30, 3, judged);
-            }
-            file += r;
-        }
-        return file.toStdString();
-    }
 
     std::string blank_;
 };
@@ -146,7 +124,7 @@ TEST_F(FrenchSentencesTest, AFaultlessRunWritesEverySentenceUnderItsDrawingAndSt
     EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", 2}));
     EXPECT_EQ(MOD0709.punten, 8);
     EXPECT_EQ(MOD0709.pogingen, 8);
-    EXPECT_EQ(stored(), completed("008", "008"));
+    EXPECT_EQ(stored(), completed(4, "008", "008"));
     EXPECT_EQ(focusWidget(), &f.cmdEINDE.widget());
     EXPECT_FALSE(f.picOEFNR.Enabled());
     EXPECT_TRUE(f.imgINFO[0].Visible()) << "the pictograms stay as they are";
@@ -210,7 +188,7 @@ TEST_F(FrenchSentencesTest, WrongDrawingsOnTheWayAreStoredWithTheScore) {
         click(f.imgOPGAVE[k]);
     }
     EXPECT_FALSE(f.scorebord().Visible());
-    EXPECT_EQ(stored(), completed("008", "011"));
+    EXPECT_EQ(stored(), completed(4, "008", "011"));
 }
 
 TEST_F(FrenchSentencesTest, AfterTheLastMatchNothingIsJudgedAnyMore) {
@@ -223,7 +201,7 @@ TEST_F(FrenchSentencesTest, AfterTheLastMatchNothingIsJudgedAnyMore) {
     click(f.picOEFNR);
     EXPECT_EQ(services_.sounds.size(), sounds);
     EXPECT_EQ(MOD0709.pogingen, 8);
-    EXPECT_EQ(stored(), completed("008", "008"));
+    EXPECT_EQ(stored(), completed(4, "008", "008"));
 }
 
 TEST_F(FrenchSentencesTest, TheLittleComputerReplaysTheInstructionWithoutWaiting) {

@@ -64,9 +64,6 @@ protected:
         return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
     }
     bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
-    int count(const QString& path, int flag) const {
-        return int(std::count(services_.sounds.begin(), services_.sounds.end(), Sound{path, flag}));
-    }
     QByteArray record(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
 
     QByteArray blank;
