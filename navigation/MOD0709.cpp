@@ -8,6 +8,8 @@
 #include "platform/services.h"
 #include "platform/text.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,15 @@ QString zonderleestekens(const QString& tekst) {
     QString kopie = tekst;
     kopie.remove(QLatin1Char(' ')).remove(QLatin1Char('?')).remove(QLatin1Char('.'));
     return kopie;
+}
+
+bool eigenresultatenbestand(const QString& kern) {
+    const QString bestandsnaam = kern + ".dat";
+    const QFileInfo bestand(resolvePath("c:\\" + bestandsnaam));
+    const QFileInfo rooster(resolvePath(spelersbestand));
+    return bestand.absolutePath() == rooster.absolutePath() &&
+           bestand.fileName().compare(bestandsnaam, Qt::CaseInsensitive) == 0 &&
+           bestand.fileName().compare(rooster.fileName(), Qt::CaseInsensitive) != 0;
 }
 
 void laadspelers() {

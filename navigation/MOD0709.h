@@ -49,6 +49,10 @@ inline Gedeeld MOD0709;
 // The text without any blank, "?" or "."; every other character stays, in its case.
 QString zonderleestekens(const QString& tekst);
 
+// Whether a player whose name without its outer blanks is kern has a results file of its own:
+// kern and ".dat", directly in the data folder, and not the roster (letter case ignored, as
+// the game finds its files).
+bool eigenresultatenbestand(const QString& kern);
 // Fills the start screen's player list from the roster "c:\spelers.dat".
 void laadspelers();
 // Writes every entry of the start screen's player list to the roster.

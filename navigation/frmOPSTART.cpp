@@ -51,8 +51,26 @@ QString zonderrandblanks(const QString& tekst) {
     return tekst.mid(begin, eind - begin);
 }
 
-// Whether a name can be listed, stored in the roster and found again, and give a plain file
-// name in the data folder.
+// Whether c shows on screen: no control or format character, no blank but the plain space.
+bool zichtbaar(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    case QChar::Separator_Space:
+        return c == u' ';
+    default:
+        return true;
+    }
+}
+
+// Whether a name can be listed, stored in the roster and found again, and give a results file
+// of its own in the data folder.
 bool naamtoegestaan(const QString& naam) {
     static const QRegularExpression apparaat(
         QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
@@ -61,11 +79,11 @@ bool naamtoegestaan(const QString& naam) {
     if (naam.size() > Gedeeld::rosterlengte || kern.isEmpty() || !fitsCp1252(naam))
         return false;
     const bool verboden = std::any_of(naam.begin(), naam.end(), [](QChar c) {
-        return QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32 ||
-               c.category() == QChar::Other_Control;
+        return QStringLiteral("\\/:*?\"<>|").contains(c) || !zichtbaar(c);
     });
     return !verboden && !apparaat.match(kern).hasMatch() &&
-           kern.compare(zonderrandblanks(nieuwespeler), Qt::CaseInsensitive) != 0;
+           kern.compare(zonderrandblanks(nieuwespeler), Qt::CaseInsensitive) != 0 &&
+           eigenresultatenbestand(kern);
 }
 
 } // namespace

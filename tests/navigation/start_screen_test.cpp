@@ -139,7 +139,14 @@ TEST_F(StartScreenTest, RefusedNamesStayInTheBoxWithTheDefaultSoundAndNothingWri
                                "   ",
                                "",
                                "Nieuwe speler",
-                               "  nieuwe SPELER"};
+                               "  nieuwe SPELER",
+                               QString::fromUtf8("Jan\u00A0"),
+                               QString::fromUtf8("Ja\u00ADn"),
+                               QString::fromUtf8("Ja\u200Bn"),
+                               QString::fromUtf8("Ja\uFEFFn"),
+                               "Jan\x7F",
+                               "J\tan",
+                               QString::fromUtf8("Jan\u0085")};
     start();
     for (const QString& name : refused) {
         services_.sounds.clear();
@@ -153,6 +160,30 @@ TEST_F(StartScreenTest, RefusedNamesStayInTheBoxWithTheDefaultSoundAndNothingWri
     EXPECT_EQ(fileBytes("spelers.dat"), QByteArray());
     EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
     EXPECT_EQ(MOD0709.spelerpad, "");
+}
+
+TEST_F(StartScreenTest, NoNameMakesTheRosterItsResultsFile) {
+    const QByteArray roster = padded("Femke") + padded("spelers") + "Nieuwe speler  ";
+    writeFile("spelers.dat", roster);
+    frmOPSTART& s = start();
+    s.lstSPELERS.setListIndex(1);
+    EXPECT_TRUE(choosing()) << "a hand-edited entry naming the roster opens nothing";
+    EXPECT_EQ(MOD0709.spelerpad, "");
+    s.lstSPELERS.setListIndex(2);
+    for (const QString name : {"Spelers", " SPELERS ", "spelers", "sPeLeRs  "}) {
+        services_.sounds.clear();
+        s.txtNAAM.setText(name);
+        enter();
+        EXPECT_TRUE(defaultSoundPlayed()) << name.toStdString();
+        EXPECT_EQ(s.lstSPELERS.ListCount(), 3) << name.toStdString();
+    }
+    EXPECT_EQ(fileBytes("spelers.dat"), roster);
+    EXPECT_EQ(MOD0709.spelerpad, "");
+
+    s.txtNAAM.setText("Spelers2");
+    enter();
+    EXPECT_TRUE(playing()) << "only the roster's own name is refused";
+    EXPECT_EQ(fileBytes("Spelers2.dat"), QByteArray(1680, ' '));
 }
 
 TEST_F(StartScreenTest, NamesThatTheRosterCannotHoldAreRefused) {
