@@ -1,6 +1,7 @@
 #include "app/oefeningen.h"
 #include "navigation/frmOPSTART.h"
 #include "platform/application.h"
+#include "platform/paths.h"
 #include "platform/system_services.h"
 
 #include <QApplication>
@@ -15,5 +16,6 @@ int main(int argc, char* argv[]) {
     platform::Application game(services);
     registreerOefeningen();
     platform::form<frmOPSTART>();
+    platform::reportMissingRuntimeFolders();
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 #include "platform/paths.h"
 
+#include "platform/services.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -26,12 +29,23 @@ QString under(const QString& base, const QString& relative) {
     return path.dir().filePath(matchCase(path.dir(), path.fileName()));
 }
 
-// The run-time folder named folder: the working folder's when it has one, else the program's.
+const QString Sounds = QStringLiteral("geluiden");
+const QString Pictures = QStringLiteral("figuren");
+
+// The first run-time folder named folder on the search path; empty when there is none.
+QString findRuntimeFolder(const QString& folder) {
+    for (const QString& base : runtimeSearchPath()) {
+        const QFileInfo candidate(QDir(base), folder);
+        if (candidate.isDir())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+// The run-time folder named folder, the working folder's when none is found.
 QString runtimeFolder(const QString& folder) {
-    const QFileInfo working(QDir::current(), folder);
-    if (working.isDir())
-        return working.absoluteFilePath();
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(folder);
+    const QString found = findRuntimeFolder(folder);
+    return found.isEmpty() ? QDir::current().absoluteFilePath(folder) : found;
 }
 
 } // namespace
@@ -47,15 +61,44 @@ QString dataFolder() {
     return QDir(folder).absolutePath();
 }
 
+QStringList runtimeSearchPath() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList folders{QDir::currentPath(), program.absolutePath(),
+                        QDir::cleanPath(program.absoluteFilePath(ZS_SHARE_FROM_PROGRAM))};
+    for (const QString& xdg :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir(xdg).absoluteFilePath(QStringLiteral("zomerstap"));
+    folders.removeDuplicates();
+    return folders;
+}
+
 QString resolvePath(const QString& name) {
     QString path = name;
     path.replace(u'\\', u'/');
     if (path.startsWith(QLatin1String("c:/"), Qt::CaseInsensitive))
         return under(dataFolder(), path.mid(3));
-    for (const QString& folder : {QStringLiteral("geluiden"), QStringLiteral("figuren")})
+    for (const QString& folder : {Sounds, Pictures})
         if (path.startsWith(folder + u'/', Qt::CaseInsensitive))
             return under(runtimeFolder(folder), path.mid(folder.size() + 1));
     return under(QDir::currentPath(), path);
+}
+
+void reportMissingRuntimeFolders() {
+    const bool sounds = !findRuntimeFolder(Sounds).isEmpty();
+    const bool pictures = !findRuntimeFolder(Pictures).isEmpty();
+    if (sounds && pictures)
+        return;
+    const QString missing =
+        !sounds && !pictures
+            ? QStringLiteral("De mappen \"geluiden\" en \"figuren\" zijn niet gevonden.")
+            : QStringLiteral("De map \"%1\" is niet gevonden.").arg(sounds ? Pictures : Sounds);
+    const QString without = !sounds && !pictures
+                                ? QStringLiteral("geluid en zonder de prenten van de blaadjes")
+                            : !sounds ? QStringLiteral("geluid")
+                                      : QStringLiteral("de prenten van de blaadjes");
+    MsgBox(missing + QStringLiteral("\nGezocht in:\n") + runtimeSearchPath().join(u'\n') +
+               QStringLiteral("\n\nHet spel werkt verder zonder ") + without + u'.',
+           QStringLiteral("Zomerstap"));
 }
 
 } // namespace platform

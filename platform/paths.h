@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -8,10 +9,19 @@ namespace platform {
 // ~/.local/share/zomerstap; created when missing.
 QString dataFolder();
 
+// The folders that may hold the run-time folders "geluiden" and "figuren", in the order they are
+// tried: the working folder, the program's folder, share/zomerstap of the prefix the program is
+// installed in, and zomerstap in each XDG data folder.
+QStringList runtimeSearchPath();
+
 // The real path of a name as the game spells it. "c:\" names the data folder; "geluiden\" and
-// "figuren/" (either slash) the working folder's run-time folder when it has one, else the one
-// beside the program; anything else is relative to the working folder. Backslashes become
-// slashes, and an existing file is found whatever the case of its name.
+// "figuren/" (either slash) the first run-time folder of that name on the search path, the
+// working folder's when there is none; anything else is relative to the working folder.
+// Backslashes become slashes, and an existing file is found whatever the case of its name.
 QString resolvePath(const QString& name);
+
+// Tells in a message box which run-time folders are in none of the search path's folders, naming
+// the folders tried; says nothing when both are found. The program calls it once, at start.
+void reportMissingRuntimeFolders();
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/paths.h"
 
+#include "platform/application.h"
+#include "platform/services.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <QCoreApplication>
@@ -114,11 +117,85 @@ TEST_F(PathsTest, ResolvesTheGamesNames) {
         EXPECT_EQ(resolvePath(c.name), c.path) << c.name;
 }
 
-TEST_F(PathsTest, RunTimeFoldersFallBackToTheProgramsFolder) {
-    touch(work_.filePath("geluiden/tune2.wav"));
-    const QString program = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(resolvePath("geluiden\\tune2.wav"), work_.filePath("geluiden/tune2.wav"));
-    EXPECT_EQ(resolvePath("figuren/zz_none.gif"), program + "/figuren/zz_none.gif");
+// Two XDG data folders of its own, so that nothing installed on the machine is found.
+class RuntimeFoldersTest : public PathsTest {
+protected:
+    QString xdg(int i) const { return xdg_.filePath(QString::number(i)); }
+
+    QTemporaryDir xdg_;
+    ScopedEnv home_{"XDG_DATA_HOME", xdg(0)};
+    ScopedEnv dirs_{"XDG_DATA_DIRS", xdg(1) + ':' + xdg(2)};
+};
+
+TEST_F(RuntimeFoldersTest, SearchedInTheWorkingFolderThenBesideTheProgramThenTheShareFolders) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(runtimeSearchPath(),
+              QStringList({work_.path(), program.path(),
+                           QDir::cleanPath(program.filePath("../share/zomerstap")),
+                           xdg(0) + "/zomerstap", xdg(1) + "/zomerstap", xdg(2) + "/zomerstap"}));
+}
+
+TEST_F(RuntimeFoldersTest, EachFolderIsTakenFromTheFirstPlaceThatHasIt) {
+    const QString work = work_.path();
+    const struct {
+        QStringList folders;
+        const char* name;
+        QString path;
+    } cases[] = {
+        {{}, "geluiden\\tune2.wav", work + "/geluiden/tune2.wav"},
+        {{xdg(2) + "/zomerstap/geluiden"},
+         "geluiden\\tune2.wav",
+         xdg(2) + "/zomerstap/geluiden/tune2.wav"},
+        {{xdg(1) + "/zomerstap/geluiden", xdg(2) + "/zomerstap/geluiden"},
+         "geluiden\\tune2.wav",
+         xdg(1) + "/zomerstap/geluiden/tune2.wav"},
+        {{xdg(0) + "/zomerstap/figuren", xdg(1) + "/zomerstap/figuren"},
+         "figuren/03R.gif",
+         xdg(0) + "/zomerstap/figuren/03R.gif"},
+        {{work + "/figuren", xdg(0) + "/zomerstap/figuren"},
+         "figuren/03R.gif",
+         work + "/figuren/03R.gif"},
+        {{xdg(0) + "/zomerstap/figuren"}, "geluiden\\tune2.wav", work + "/geluiden/tune2.wav"},
+    };
+    for (const auto& c : cases) {
+        for (const QString& folder : c.folders)
+            QDir().mkpath(folder);
+        EXPECT_EQ(resolvePath(c.name), c.path)
+            << c.name << " " << c.folders.join(' ').toStdString();
+        for (const QString& folder : c.folders)
+            QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(RuntimeFoldersTest, AMissingFolderIsToldOnceNamingThePlacesTried) {
+    RecordingServices services;
+    Application game(services);
+    const struct {
+        QStringList present;
+        QString message;
+    } cases[] = {
+        {{"geluiden", "figuren"}, ""},
+        {{}, "De mappen \"geluiden\" en \"figuren\" zijn niet gevonden."},
+        {{"geluiden"}, "De map \"figuren\" is niet gevonden."},
+        {{"figuren"}, "De map \"geluiden\" is niet gevonden."},
+    };
+    for (const auto& c : cases) {
+        for (const QString& folder : c.present)
+            QDir(xdg(2)).mkpath("zomerstap/" + folder);
+        services.messages.clear();
+        reportMissingRuntimeFolders();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(services.messages.empty());
+        } else {
+            ASSERT_EQ(services.messages.size(), 1u) << c.message.toStdString();
+            const QString text = services.messages[0].text;
+            EXPECT_TRUE(text.startsWith(c.message)) << text.toStdString();
+            for (const QString& place : runtimeSearchPath())
+                EXPECT_TRUE(text.contains('\n' + place + '\n')) << place.toStdString();
+            EXPECT_EQ(services.messages[0].title, "Zomerstap");
+        }
+        QDir(xdg(2)).removeRecursively();
+    }
 }
 
 } // namespace
