@@ -22,12 +22,83 @@ std::chrono::microseconds duration(qsizetype bytes) {
     return std::chrono::microseconds(qint64(bytes) * 1'000'000 / bytesPerSecond);
 }
 
-// The samples of a wave file in the device's format; nothing when it can't be read.
-std::optional<QByteArray> load(const QString& path) {
+constexpr int lowestRate = 8000;
+constexpr int highestRate = 192000;
+constexpr quint16 pcm = 1;
+constexpr quint16 ieeeFloat = 3;
+constexpr quint16 aLaw = 6;
+constexpr quint16 muLaw = 7;
+constexpr quint16 extensible = 0xFFFE;
+
+quint32 little32(const QByteArray& bytes, qsizetype at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
+    return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+}
+
+quint16 little16(const QByteArray& bytes, qsizetype at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
+    return quint16(b[0] | b[1] << 8);
+}
+
+// Whether the format chunk at `at`, size bytes long, describes samples as real wave files hold
+// them: 8,000 to 192,000 Hz, one or two channels, whole samples of a usual width.
+bool plausibleFormat(const QByteArray& bytes, qsizetype at, quint32 size) {
+    if (size < 16)
+        return false;
+    quint16 tag = little16(bytes, at);
+    const quint16 channels = little16(bytes, at + 2);
+    const quint32 rate = little32(bytes, at + 4);
+    const quint16 blockAlign = little16(bytes, at + 12);
+    const quint16 bits = little16(bytes, at + 14);
+    if (tag == extensible && size >= 26)
+        tag = little16(bytes, at + 24);
+    if (channels < 1 || channels > 2 || rate < lowestRate || rate > highestRate)
+        return false;
+    const bool widthFits = (tag == pcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+                           (tag == ieeeFloat && bits == 32) ||
+                           ((tag == aLaw || tag == muLaw) && bits == 8);
+    return widthFits && blockAlign == channels * bits / 8;
+}
+
+// Whether bytes are a wave file that can be converted without surprise: a format chunk that
+// is plausible, then a data chunk of at least one sample that lies wholly within the file.
+bool plausibleWave(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    bool formatSeen = false;
+    qsizetype at = 12;
+    while (bytes.size() - at >= 8) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 size = little32(bytes, at + 4);
+        at += 8;
+        if (size > quint64(bytes.size() - at))
+            return false;
+        if (id == "fmt ") {
+            if (!plausibleFormat(bytes, at, size))
+                return false;
+            formatSeen = true;
+        } else if (id == "data") {
+            return formatSeen && size >= 4;
+        }
+        at += size + (size & 1);
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QByteArray> loadWave(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (!plausibleWave(bytes))
+        return std::nullopt;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1, &spec, &buffer,
+                        &length))
         return std::nullopt;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(buffer, &SDL_FreeWAV);
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
@@ -43,6 +114,8 @@ std::optional<QByteArray> load(const QString& path) {
     samples.resize(got);
     return samples;
 }
+
+namespace {
 
 // The default sound: 150 ms of a soft 880 Hz tone.
 QByteArray beep() {
@@ -92,7 +165,7 @@ void SoundPlayer::openDevice() {
 void SoundPlayer::play(const QString& path, bool stopCurrent) {
     if (!opened_)
         openDevice();
-    std::optional<QByteArray> samples = load(path);
+    std::optional<QByteArray> samples = loadWave(path);
     if (!samples) {
         if (!stopCurrent)
             return;

@@ -2,9 +2,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
+
+// The samples of a wave file in the player's format (22050 Hz, 16-bit mono); nothing when the
+// file is missing or can't be decoded, or when its header is implausible for a wave file
+// (rate, channels, sample format, or a data length beyond the file), so that a damaged file
+// never reaches the conversion.
+std::optional<QByteArray> loadWave(const QString& path);
 
 // Plays wave files through one SDL audio queue (22050 Hz, 16-bit mono). Without a sound device
 // it uses SDL's dummy driver, so a sound still takes its time. One player per program.

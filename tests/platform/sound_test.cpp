@@ -106,6 +106,89 @@ TEST_F(SoundTest, AFileThatCantBePlayedBeepsOnlyWhenItStopsTheCurrentSound) {
     }
 }
 
+// The bytes of a wave file of frames of silence, its header fields as given, however damaged.
+struct Header {
+    quint16 tag = 1;
+    quint16 channels = 1;
+    quint32 rate = 22050;
+    quint16 bits = 16;
+    qint64 extraData = 0; // added to the data length the header declares
+    QByteArray trailer{}; // a chunk after the data
+};
+
+QByteArray waveBytes(const Header& h, int frames) {
+    const int blockAlign = h.channels * h.bits / 8;
+    const QByteArray data(qsizetype(frames) * blockAlign, h.bits == 8 ? char(0x80) : char(0));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + data.size() + h.trailer.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << h.tag << h.channels << h.rate << quint32(h.rate * blockAlign)
+        << quint16(blockAlign) << h.bits;
+    out.writeRawData("data", 4);
+    out << quint32(data.size() + h.extraData);
+    out.writeRawData(data.constData(), int(data.size()));
+    out.writeRawData(h.trailer.constData(), int(h.trailer.size()));
+    return bytes;
+}
+
+TEST_F(SoundTest, ADamagedHeaderIsRefusedBeforeConversion) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"rate 0", waveBytes({.rate = 0}, 2205)},
+        {"rate 1", waveBytes({.rate = 1}, 2205)},
+        {"rate 100", waveBytes({.rate = 100}, 2205)},
+        {"rate 4e9", waveBytes({.rate = 4'000'000'000u}, 2205)},
+        {"rate 192001", waveBytes({.rate = 192001}, 2205)},
+        {"no channels", waveBytes({.channels = 0}, 2205)},
+        {"255 channels", waveBytes({.channels = 255}, 20)},
+        {"12-bit samples", waveBytes({.bits = 12}, 2205)},
+        {"compressed", waveBytes({.tag = 0x55}, 2205)},
+        {"data past the end", waveBytes({.extraData = 1000}, 2205)},
+        {"data length 4e9", waveBytes({.extraData = 4'000'000'000 - 4410}, 2205)},
+        {"no data", waveBytes({}, 0)},
+        {"two bytes", "RI"},
+        {"header only", waveBytes({}, 2205).left(40)},
+    };
+    for (const auto& c : cases) {
+        QFile file(folder_.filePath("damaged.wav"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(loadWave(file.fileName()), std::nullopt) << c.name;
+        player_.play(file.fileName(), true);
+        EXPECT_TRUE(player_.playing()) << c.name << ": the default sound";
+    }
+}
+
+TEST_F(SoundTest, RealWaveFilesLastNoLongerThanTheirData) {
+    const struct {
+        const char* name;
+        Header header;
+        int frames;
+    } cases[] = {
+        {"22050 Hz mono", {}, 22050},
+        {"8000 Hz mono", {.rate = 8000}, 8000},
+        {"192000 Hz stereo", {.channels = 2, .rate = 192000}, 192000},
+        {"44100 Hz 8 bit", {.rate = 44100, .bits = 8}, 44100},
+        {"a chunk after the data", {.trailer = QByteArray("LIST\4\0\0\0abcd", 12)}, 22050},
+    };
+    for (const auto& c : cases) {
+        QFile file(folder_.filePath("real.wav"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(waveBytes(c.header, c.frames));
+        file.close();
+        const std::optional<QByteArray> samples = loadWave(file.fileName());
+        ASSERT_TRUE(samples) << c.name;
+        EXPECT_GE(samples->size(), 2 * 22050 * 9 / 10) << c.name;
+        EXPECT_LE(samples->size(), 2 * 22050) << c.name << ": one second of data";
+    }
+}
+
 TEST_F(SoundTest, AMissingFileLeavesTheCurrentSoundPlaying) {
     const auto start = Clock::now();
     player_.play(wave("sound.wav", 300ms), true);
