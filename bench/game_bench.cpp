@@ -5,7 +5,7 @@
 #include "navigation/MOD0709.h"
 #include "number_exercises/frmOPGAVE3404.h"
 #include "platform/application.h"
-#include "platform/services.h"
+#include "tests/support/recording_services.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

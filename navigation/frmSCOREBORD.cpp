@@ -1,6 +1,7 @@
 #include "navigation/frmSCOREBORD.h"
 
 #include "navigation/MOD0709.h"
+#include "platform/application.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -70,6 +71,10 @@ void frmSCOREBORD::gescoord(short bord) {
     }
     if (rollen.empty())
         return;
+    const Label& punten = bord == 2                       ? rollen.front().in
+                          : lblPUNTEN[0].Top() == inbeeld ? lblPUNTEN[0]
+                                                          : lblPUNTEN[1];
+    app().services().boardChanged(int(Val(punten.Caption())), MOD0709.pogingen);
     // The new number rises under the old one, which shrinks from below; the old label then
     // waits below the one in view.
     for (int stap = 1; stap <= 10; ++stap) {

@@ -156,6 +156,10 @@ void Application::updateTop() {
         return;
     top->page().show();
     window_.setWindowTitle(top->Caption());
+    if (top != front_) {
+        front_ = top;
+        services_.pageShown(top->Caption());
+    }
     top->restoreFocus();
 }
 
@@ -178,6 +182,8 @@ void Application::unload(Form& form) {
         timer->stop();
     const bool wasShown = std::find(stack_.begin(), stack_.end(), &form) != stack_.end();
     std::erase(stack_, &form);
+    if (front_ == &form)
+        front_ = nullptr;
     form.page().hide();
     auto it = std::find_if(loaded_.begin(), loaded_.end(),
                            [&form](const auto& f) { return f.get() == &form; });
@@ -325,11 +331,6 @@ void Unload(Form& form) {
 
 // ---------------------------------------------------------------- services
 
-void RecordingServices::End() {
-    ended = true;
-    app().end();
-}
-
 void sndPlaySoundA(const QString& path, int flag) {
     app().services().sndPlaySoundA(path, flag);
 }
@@ -344,6 +345,9 @@ void MsgBox(const QString& text, const QString& title) {
 }
 void End() {
     app().services().End();
+}
+QLocale locale() {
+    return app().services().locale();
 }
 
 } // namespace platform

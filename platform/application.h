@@ -99,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Form>> loaded_;
     std::vector<std::unique_ptr<Form>> discarded_;
     std::vector<Form*> stack_;
+    Form* front_ = nullptr; // the page last reported shown
     std::deque<Queued> queue_;
     std::vector<QPointer<QObject>> dueTimers_;
     int dispatchDepth_ = 0;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
-
-#include <vector>
 
 namespace platform {
 
 // What the game asks of the system beyond its windows. The real implementation plays
-// sound and really waits; the recording one, for tests, only notes each call.
+// sound, really waits and follows the system's clock and locale; the tests give their own.
 class Services {
 public:
     virtual ~Services() = default;
@@ -16,36 +15,16 @@ public:
     virtual void sndPlaySoundA(const QString& path, int flag) = 0;
     virtual void Sleep(int ms) = 0;
     virtual QDate Date() = 0;
+    // The locale dates and numbers are written in.
+    virtual QLocale locale() = 0;
     virtual void MsgBox(const QString& text, const QString& title) = 0;
     // Every window closes and no further handler runs.
     virtual void End() = 0;
-};
 
-class RecordingServices final : public Services {
-public:
-    struct Sound {
-        QString path;
-        int flag;
-        bool operator==(const Sound&) const = default;
-    };
-    struct Message {
-        QString text;
-        QString title;
-    };
-
-    void sndPlaySoundA(const QString& path, int flag) override { sounds.push_back({path, flag}); }
-    void Sleep(int ms) override { sleeps.push_back(ms); }
-    QDate Date() override { return today; }
-    void MsgBox(const QString& text, const QString& title) override {
-        messages.push_back({text, title});
-    }
-    void End() override;
-
-    std::vector<Sound> sounds;
-    std::vector<int> sleeps;
-    std::vector<Message> messages;
-    QDate today{2026, 6, 1};
-    bool ended = false;
+    // What a child sees change besides sounds and message boxes: a page came to the front,
+    // the points board took new counts. A real run has nothing to do; tests note them.
+    virtual void pageShown(const QString& /*caption*/) {}
+    virtual void boardChanged(int /*punten*/, int /*op*/) {}
 };
 
 // The old platform's calls, forwarded to the running application's services.
@@ -54,5 +33,7 @@ void Sleep(int ms);
 QDate Date();
 void MsgBox(const QString& text, const QString& title);
 void End();
+// The running game's locale.
+QLocale locale();
 
 } // namespace platform

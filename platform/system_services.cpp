@@ -32,6 +32,10 @@ QDate SystemServices::Date() {
     return QDate::currentDate();
 }
 
+QLocale SystemServices::locale() {
+    return QLocale::system();
+}
+
 void SystemServices::MsgBox(const QString& text, const QString& title) {
     app().modal([&] {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &app().window());

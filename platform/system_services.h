@@ -6,12 +6,13 @@
 namespace platform {
 
 // The services of a real run: sound through the sound device, real pauses, the
-// system clock, a message box on screen.
+// system clock and locale, a message box on screen.
 class SystemServices final : public Services {
 public:
     void sndPlaySoundA(const QString& path, int flag) override;
     void Sleep(int ms) override;
     QDate Date() override;
+    QLocale locale() override;
     void MsgBox(const QString& text, const QString& title) override;
     void End() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QLocale>
@@ -15,11 +17,11 @@ double Val(const QString& text);
 // Writes a number with a picture of digit places: "0" always writes a digit, "#" only a
 // significant one, and a "." followed by "0"s gives that many decimals with the locale's decimal
 // separator ("000", "###", "####", "###.0"). Rounds half away from zero.
-QString Format(double value, const QString& picture, const QLocale& locale = QLocale::system());
+QString Format(double value, const QString& picture, const QLocale& locale = platform::locale());
 
 // The day and month as "dd/mm" with the locale's date separator in place of the "/": the first
 // sign in its short date format, "/" when that has none (as in "d MMM yyyy").
-QString FormatDate(const QDate& date, const QLocale& locale = QLocale::system());
+QString FormatDate(const QDate& date, const QLocale& locale = platform::locale());
 
 // Windows-1252: one byte per character; a character outside the code page becomes "?".
 QByteArray toCp1252(const QString& text);

@@ -89,6 +89,26 @@ TEST_F(ExerciseFrameTest, OpensWithTheBoardPictogramsAndInstructionInOrder) {
     EXPECT_EQ(w.picOEFNR.Picture().toImage(), LoadPicture(":/computer_bruin.png").toImage());
 }
 
+TEST_F(ExerciseFrameTest, TheLogHasWhatAChildPerceivesInOrder) {
+    services_.log.clear();
+    open(0);
+    EXPECT_EQ(services_.only({"page", "sound"}),
+              (std::vector<std::string>{"page Breinbries...", "page Proef. Zie blaadje 5.",
+                                        "sound geluiden\\OP0302.wav 2"}));
+    services_.log.clear();
+    answer("9");
+    answer("1");
+    std::vector<std::string> roll(10, "pause 20");
+    std::vector<std::string> expected = {"board 0 op 1"};
+    expected.insert(expected.end(), roll.begin(), roll.end());
+    expected.push_back("board 1 op 2");
+    expected.insert(expected.end(), roll.begin(), roll.end());
+    EXPECT_EQ(services_.log, expected);
+    click(form<ProefOefening>().cmdEINDE);
+    EXPECT_EQ(services_.only({"page"}).back(),
+              "page " + form<frmSTART0709>().Caption().toStdString());
+}
+
 TEST_F(ExerciseFrameTest, ToonpictoShowsExactlyTheDigitsOfItsCode) {
     ProefOefening& w = open(0);
     const std::pair<const char*, std::array<bool, 3>> cases[] = {

@@ -5,9 +5,12 @@
 #include "platform/text.h"
 #include "support/spel.h"
 
+#include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
+#include <string>
 
 using namespace platform;
 
@@ -100,7 +103,33 @@ TEST_F(ResultsTableTest, OneStoredPlayShowsInItsRowAndInEveryTotal) {
                                       "", "", "", "", "", "", "8", "10", procent(80)}));
     EXPECT_EQ(gevuldBuiten(f, 3, 1), 0);
     EXPECT_EQ(totalen(f), QStringList({"8", "10", procent(80)}));
-    EXPECT_EQ(procent(80), QString("80") + QLocale::system().decimalPoint() + "0");
+    EXPECT_EQ(procent(80), "80.0");
+}
+
+TEST_F(ResultsTableTest, DatesAndPercentagesAreWrittenInTheGamesLocale) {
+    const struct {
+        QLocale locale;
+        const char* datum;
+        const char* procent;
+    } cases[] = {
+        {QLocale::c(), "01/06", "80.0"},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), "01-06", "80,0"},
+        {QLocale(QLocale::German, QLocale::Germany), "01.06", "80,0"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.locale.name().toStdString();
+        services_.fixedLocale = c.locale;
+        QFile::remove(dataPath("Jan.dat"));
+        maakresultatenbestand();
+        MOD0709.punten = 8;
+        MOD0709.pogingen = 10;
+        bewaarresultaat(4, 0);
+        EXPECT_EQ(fileBytes("Jan.dat").mid(3 * 140 + 10, 5), c.datum) << name;
+        auto& f = open();
+        EXPECT_EQ(QStringList({cel(f, 1, 3), cel(f, 4, 3), cel(f, 13, 3), totalen(f)[2]}),
+                  QStringList({c.datum, c.procent, c.procent, c.procent}))
+            << name;
+    }
 }
 
 TEST_F(ResultsTableTest, TwoVariantsOfOneSheetAddUpInTheRowAndTheGrandTotals) {
@@ -134,7 +163,7 @@ TEST_F(ResultsTableTest, PercentagesAndTotalsOverSeveralSheets) {
         EXPECT_EQ(QStringList({cel(f, 4, r), cel(f, 7, r), cel(f, 10, r), cel(f, 13, r)}),
                   gevallen[r].procenten)
             << "row " << r;
-    EXPECT_EQ(procent(0.5), QString(QLocale::system().decimalPoint()) + "5");
+    EXPECT_EQ(procent(0.5), ".5");
     EXPECT_EQ(QStringList({cel(f, 11, 4), cel(f, 12, 4)}), QStringList({"2997", "2997"}))
         << "sums of several hundred";
     EXPECT_EQ(QStringList({cel(f, 11, 3), cel(f, 12, 3)}), QStringList({"", "5"}))

@@ -1,7 +1,7 @@
 #include "platform/paths.h"
 
 #include "platform/application.h"
-#include "platform/services.h"
+#include "support/recording_services.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,11 +1,13 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/system_services.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +111,11 @@ TEST_F(SystemServicesTest, SleepPausesForItsTime) {
     const qint64 took = timed([] { Sleep(120); });
     EXPECT_GE(took, 120);
     EXPECT_LT(took, 1000);
+}
+
+TEST_F(SystemServicesTest, DatesAndNumbersFollowTheSystemsLocale) {
+    EXPECT_EQ(platform::locale(), QLocale::system());
+    EXPECT_EQ(Format(0.5, "###.0"), QString(QLocale::system().decimalPoint()) + "5");
 }
 
 TEST_F(SystemServicesTest, EndingFromAHandlerLeavesTheProgramsEventLoop) {

@@ -76,17 +76,32 @@ TEST(Format, OneDecimalPicture) {
         EXPECT_EQ(Format(c.value, "###.0", QLocale::c()), c.text) << c.value;
 }
 
-TEST(Format, UsesTheLocaleDecimalSeparator) {
+TEST(Format, DecimalsWithTheLocaleSeparatorAndNoGrouping) {
+    const QLocale plain = QLocale::c();
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    EXPECT_EQ(Format(80, "###.0", dutch), "80,0");
-    EXPECT_EQ(Format(0.5, "###.0", dutch), ",5");
-    EXPECT_EQ(Format(80, "###.0"), "80" + QLocale::system().decimalPoint() + "0");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        QLocale locale;
+        double value;
+        const char* picture;
+        const char* text;
+    } cases[] = {
+        {plain, 80, "###.0", "80.0"},    {dutch, 80, "###.0", "80,0"},
+        {german, 80, "###.0", "80,0"},   {plain, 0.5, "###.0", ".5"},
+        {dutch, 0.5, "###.0", ",5"},     {german, 0.5, "###.0", ",5"},
+        {dutch, -2.25, "###.0", "-2,3"}, {german, 12345.67, "###.0", "12345,7"},
+        {dutch, 1234, "####", "1234"},   {german, 1234, "###", "1234"},
+        {german, 7, "000", "007"},       {dutch, 1e6, "000", "1000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.picture, c.locale), c.text)
+            << c.value << " with " << c.picture << " in " << c.locale.name().toStdString();
 }
 
 TEST(Format, NonFiniteValuesGiveNoText) {
-    EXPECT_EQ(Format(HUGE_VAL, "###"), "");
-    EXPECT_EQ(Format(-HUGE_VAL, "000"), "");
-    EXPECT_EQ(Format(std::nan(""), "###.0"), "");
+    EXPECT_EQ(Format(HUGE_VAL, "###", QLocale::c()), "");
+    EXPECT_EQ(Format(-HUGE_VAL, "000", QLocale::c()), "");
+    EXPECT_EQ(Format(std::nan(""), "###.0", QLocale::c()), "");
 }
 
 TEST(FormatDate, DayAndMonthWithTheLocaleSeparator) {
@@ -103,11 +118,6 @@ TEST(FormatDate, DayAndMonthWithTheLocaleSeparator) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDate(c.date, c.locale), c.text) << c.locale.name().toStdString();
-}
-
-TEST(FormatDate, DefaultsToTheSystemLocale) {
-    const QDate date(2024, 3, 7);
-    EXPECT_EQ(FormatDate(date), FormatDate(date, QLocale::system()));
 }
 
 TEST(Cp1252, ConvertsBothWays) {

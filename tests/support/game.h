@@ -2,7 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/services.h"
+#include "support/recording_services.h"
 
 #include <gtest/gtest.h>
 #include <QByteArray>
