@@ -5,11 +5,17 @@
 #include "platform/system_services.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("Zomerstap");
+    QApplication::setDesktopFileName("zomerstap");
+    QIcon icon;
+    for (const int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/icoon_%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     platform::SystemServices services;

@@ -20,6 +20,9 @@ from render import render  # noqa: E402
 from svg import doc  # noqa: E402
 
 
+ICON_SIZES = (48, 128, 256)
+
+
 def pictures():
     """(path, width, height, transparent, svg) for every picture."""
     out = []
@@ -40,6 +43,9 @@ def pictures():
         ("assets/zwaaien_klein.png", 170, 150, True, doc(170, 150, screens.zwaaien_klein())),
         ("assets/banner_einde.png", 717, 83, True, doc(717, 83, screens.banner_einde())),
     ]
+    for size in ICON_SIZES:
+        out.append((f"assets/icoon_{size}.png", size, size, True, doc(size, size, screens.icon(), view=(256, 256))))
+    out.append(("assets/icoon.svg", 256, 256, True, doc(256, 256, screens.icon())))
     for variant, layout in enumerate(sheet31.LAYOUTS):
         w, h = sheet31.size(layout)
         out.append((f"assets/blad31_{variant}.png", w, h, False, doc(w, h, sheet31.picture(variant))))
@@ -61,7 +67,11 @@ def main():
     for rel, width, height, transparent, svg in pictures():
         if wanted and not any(part in rel for part in wanted):
             continue
-        render(svg, os.path.join(root, rel), width, height, transparent)
+        if rel.endswith(".svg"):
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                f.write(svg)
+        else:
+            render(svg, os.path.join(root, rel), width, height, transparent)
         print(f"{rel} {width}x{height}")
 
 

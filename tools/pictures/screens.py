@@ -27,6 +27,21 @@ def banner_start(w=547, h=109):
     return rounded_clip(w, h, 16, ground + title, "banner")
 
 
+def icon(size=256):
+    """The program's icon: the start banner's green with its sun and flowers, and a big Z in
+    the banner's lettering colours, drawn as an outline so that the scalable icon needs no font."""
+    ground = (
+        rect(0, 0, size, size, "#2f9e3a")
+        + path(f"M0,198 Q64,176 128,194 T{size},190 L{size},{size} L0,{size} Z", fill="#23832d")
+        + things.sun(58, 56, 24)
+        + things.flower(34, 214, 8, "#ff5fa0")
+        + things.flower(222, 212, 8, "#ffd800")
+    )
+    z = "M96,84 L212,84 L212,112 L134,174 L214,174 L214,202 L92,202 L92,174 L170,112 L96,112 Z"
+    letter = path(z, fill="#135a1c", stroke="#135a1c", sw=18) + path(z, fill="#ffffff")
+    return rounded_clip(size, size, 44, ground + letter, "icoon")
+
+
 def meadow(w, h, horizon):
     return (
         rect(0, 0, w, h, SKY)
