@@ -18,3 +18,26 @@ zs_install() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Generates the system locales given (as "nl_NL.UTF-8") that are missing, from the
+# Debian package locales.
+zs_locales() {
+    local missing=()
+    for l in "$@"; do
+        locale -a 2>/dev/null | grep -qix "${l%%.*}.utf8" || missing+=("$l")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    zs_install locales || return 1
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Only root can generate the locales the tests use (${missing[*]}): run as root or install sudo." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Generating the locales: ${missing[*]}"
+    for l in "${missing[@]}"; do
+        "${sudo[@]}" localedef -c -i "${l%%.*}" -f UTF-8 "$l"
+    done
+}
