@@ -4,7 +4,7 @@
 . "$(dirname "${BASH_SOURCE[0]}")/install.sh"
 
 zs_packages=(g++ cmake make pkg-config qt6-base-dev libsdl2-dev libgtest-dev libbenchmark-dev
-             fonts-liberation2)
+             libxcb-damage0-dev fonts-liberation2)
 
 zs_build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
