@@ -1,7 +1,9 @@
 """The thirteen drawings of the crossword, each in its own box with its
 origin at the top left. The box sizes are those of the click areas."""
 
-from svg import INK, at, circle, ellipse, line, path, poly, rect, text
+import math
+
+from svg import INK, at, circle, ellipse, line, path, poly, rect
 import people
 
 BOXES = {
@@ -93,24 +95,54 @@ def cowboy():
     return out
 
 
-def rose(cx, cy, r):
-    return (circle(cx, cy, r, "#e0203a", stroke="#8a0a1a", sw=1)
-            + path(f"M{cx - r * 0.5},{cy} Q{cx},{cy - r * 0.7} {cx + r * 0.5},{cy}", stroke="#8a0a1a", sw=1)
-            + path(f"M{cx - r * 0.3},{cy + r * 0.3} Q{cx},{cy - r * 0.2} {cx + r * 0.3},{cy + r * 0.3}",
-                   stroke="#8a0a1a", sw=1))
+def rose(cx, cy, r, colour="#e0203a", edge="#8a0a1a"):
+    """An open rose seen from the side-front: outer petals, a cup and a curled heart."""
+    return (ellipse(cx - r * 0.55, cy + r * 0.15, r * 0.6, r * 0.75, colour, stroke=edge, sw=0.9)
+            + ellipse(cx + r * 0.55, cy + r * 0.15, r * 0.6, r * 0.75, colour, stroke=edge, sw=0.9)
+            + path(f"M{cx - r},{cy - r * 0.1} Q{cx - r * 0.9},{cy + r} {cx},{cy + r} "
+                   f"Q{cx + r * 0.9},{cy + r} {cx + r},{cy - r * 0.1} Q{cx},{cy + r * 0.2} {cx - r},{cy - r * 0.1} Z",
+                   fill=colour, stroke=edge, sw=0.9)
+            + ellipse(cx, cy - r * 0.25, r * 0.62, r * 0.5, colour, stroke=edge, sw=0.9)
+            + path(f"M{cx - r * 0.35},{cy - r * 0.25} Q{cx},{cy - r * 0.75} {cx + r * 0.3},{cy - r * 0.3} "
+                   f"Q{cx + r * 0.05},{cy} {cx - r * 0.1},{cy - r * 0.3}", stroke=edge, sw=0.9))
+
+def leaves(x, y, angle):
+    """A rose leaf: three serrated leaflets on a stalk, pointing at angle degrees."""
+    leaflet = "M0,0 C2,-3 6,-3 8,0 C6,3 2,3 0,0 Z"
+    out = line(0, 0, 14, 0, stroke="#2c6a1a", sw=0.9)
+    for dx, tilt in ((4, -50), (4, 50), (14, 0)):
+        out += path(leaflet, fill="#3f9e2f", stroke="#2c6a1a", sw=0.7, transform=f"translate({dx},0) rotate({tilt})")
+    return at(x, y, out, rotate=angle)
+
+
+def thorns(points):
+    """Small red-brown thorns on a cane: (x, y, side) with side -1 left, 1 right."""
+    return "".join(poly([(x, y - 2), (x + 4.5 * side, y - 3.5), (x, y + 1.5)], "#8a3a1a", stroke="#5a2a0a", sw=0.5)
+                   for x, y, side in points)
 
 
 def rosebush():
-    out = path("M18,149 L22,128 L45,128 L49,149 Z", fill="#c0683a", stroke=INK, sw=1.5)
-    out += line(33, 128, 33, 60, stroke="#3a6a1a", sw=3) + line(33, 100, 16, 70, stroke="#3a6a1a", sw=2)
-    out += line(33, 90, 52, 62, stroke="#3a6a1a", sw=2)
-    for cx, cy, rx, ry in ((33, 70, 30, 48), (20, 96, 16, 22), (47, 96, 16, 22)):
-        out += ellipse(cx, cy, rx, ry, "#3fae3f", stroke="#2c7a2c", sw=1.5)
-    for cx, cy in ((33, 50), (18, 70), (48, 72), (30, 92), (14, 104), (52, 102), (40, 30), (22, 40), (44, 112),
-                   (28, 116)):
-        out += rose(cx, cy, 6)
+    """A rose bush in the ground: thorny canes, rose leaves and open roses and buds."""
+    cane = "#3a6a1a"
+    out = ellipse(33.5, 144, 32, 5, "#8a5a3a") + path("M6,144 Q33,132 61,144 Z", fill="#6b4a2a")
+    canes = ["M33,142 C32,110 30,80 33,30", "M30,142 C22,112 12,86 10,48", "M36,142 C44,112 56,86 58,52",
+             "M32,140 C26,120 20,104 20,84", "M35,140 C42,122 48,108 48,90"]
+    for d in canes:
+        out += path(d, stroke=cane, sw=2.6)
+    out += thorns([(32.5, 128, -1), (33, 116, 1), (32, 102, -1), (26, 126, -1), (21, 110, -1), (16, 94, -1),
+                   (40, 126, 1), (46, 110, 1), (51, 96, 1), (23, 116, 1), (44, 120, -1)])
+    for x, y, a in ((33, 90, -150), (33, 72, -30), (32, 56, -160), (14, 76, -140), (12, 60, -40), (54, 78, -40),
+                    (57, 64, -140), (22, 96, -20), (46, 98, -160), (30, 40, -30), (40, 46, -40)):
+        out += leaves(x, y, a)
+    for cx, cy, r, colour, edge in ((33, 24, 9, "#e0203a", "#8a0a1a"), (10, 42, 8, "#ff5c8a", "#a01a4a"),
+                                    (58, 46, 8, "#e0203a", "#8a0a1a"), (20, 78, 7.5, "#ff5c8a", "#a01a4a"),
+                                    (48, 84, 7.5, "#e0203a", "#8a0a1a"), (33, 58, 7, "#e0203a", "#8a0a1a")):
+        out += rose(cx, cy, r, colour, edge)
+    for bx, by in ((22, 28), (46, 26)):
+        out += path(f"M{bx},{by + 6} L{bx},{by + 14}", stroke=cane, sw=1.2)
+        out += ellipse(bx, by + 3, 2.6, 4, "#e0203a", stroke="#8a0a1a", sw=0.8)
+        out += path(f"M{bx - 3},{by + 4} Q{bx},{by + 9} {bx + 3},{by + 4}", fill="#3f9e2f", stroke="#2c6a1a", sw=0.6)
     return out
-
 
 def ship():
     out = path("M0,48 Q16,43 32,48 T64,48 T96,48 T131,48 L131,53 L0,53 Z", fill="#3d8bff")
@@ -128,13 +160,21 @@ def ship():
 
 
 def stirrup():
-    out = path("M42,0 L54,0 L54,14 L42,14 Z", fill="#8b5a2b", stroke=INK, sw=1.2)
-    out += rect(40, 12, 16, 5, "#cccccc", stroke=INK, sw=1)
-    out += path("M48,16 C28,18 22,36 24,50 L72,50 C74,36 68,18 48,16 Z", fill="none", stroke=INK, sw=7)
-    out += path("M48,16 C28,18 22,36 24,50 L72,50 C74,36 68,18 48,16 Z", fill="none", stroke="#d8d8e0", sw=4.5)
-    out += rect(20, 46, 56, 8, "#b0b0c0", stroke=INK, sw=1.2, rx=2)
+    """A stirrup iron hanging from its leather: strap with buckle, a tall arch open for the foot,
+    a broad ridged tread seen a little from above."""
+    steel, edge, shine = "#c8ccd6", "#4a4e5a", "#f4f6fa"
+    out = rect(42, 0, 12, 12, "#8b4a1b", stroke=INK, sw=1.1)
+    out += rect(40.5, 2, 15, 6, "none", stroke="#d8b040", sw=1.8) + line(48, 1, 48, 9, stroke="#d8b040", sw=1.4)
+    arch = ("M36,10 L60,10 L60,13 C70,15 74,26 74,44 L67,44 C67,29 62,20 48,19 "
+            "C34,20 29,29 29,44 L22,44 C22,26 26,15 36,13 Z")
+    out += path(arch, fill=steel, stroke=edge, sw=1.3)
+    out += rect(41, 11.5, 14, 3.5, "#4a4e5a", rx=1)
+    out += path("M26,40 C26,28 29,19 38,16", stroke=shine, sw=1.4)
+    out += path("M20,43 L76,43 L80,52 L16,52 Z", fill="#aab0bc", stroke=edge, sw=1.3)
+    out += path("M25,45 L71,45 L73.5,50 L22.5,50 Z", fill="#5a5e6a")
+    for x in range(28, 70, 6):
+        out += line(x, 45.5, x - 0.8, 49.5, stroke="#9aa0ac", sw=1)
     return out
-
 
 def hunter_hat():
     out = ellipse(41, 58, 38, 10, "#3a6a2a", stroke=INK, sw=1.5)
@@ -148,20 +188,34 @@ def hunter_hat():
 
 
 def hotel():
-    out = rect(14, 30, 104, 64, "#ffe4b0", stroke=INK, sw=1.5)
-    out += poly([(6, 32), (66, 6), (126, 32)], "#d03030", stroke=INK, sw=1.5)
-    out += rect(36, 12, 60, 16, "#1a3a8a", stroke=INK, sw=1.2, rx=3)
-    out += text(66, 24.5, "HOTEL", 12, fill="#ffd800", anchor="middle")
-    for x in (22, 46, 74, 98):
-        out += rect(x, 40, 14, 14, "#bfe6ff", stroke=INK, sw=1.2)
-        out += line(x + 7, 40, x + 7, 54, stroke=INK, sw=0.8)
-    for x in (22, 98):
-        out += rect(x, 66, 14, 14, "#bfe6ff", stroke=INK, sw=1.2)
-    out += rect(56, 64, 20, 30, "#8b5a2b", stroke=INK, sw=1.2, rx=2) + circle(72, 80, 1.5, "#ffd800")
-    out += path("M50,64 L82,64 L78,58 L54,58 Z", fill="#3fae3f", stroke=INK, sw=1)
+    """A tall hotel: rows of equal windows, flags, a star sign above the door, an awning and a suitcase."""
+    out = rect(20, 14, 92, 80, "#ffe4b0", stroke=INK, sw=1.5)
+    out += rect(16, 8, 100, 7, "#c0683a", stroke=INK, sw=1.2)
+    for fx in (26, 106):
+        out += line(fx, 8, fx, -4, stroke=INK, sw=1.2)
+    out += poly([(26, -4), (40, -1), (26, 2)], "#d02020", stroke=INK, sw=0.8)
+    out += poly([(106, -4), (92, -1), (106, 2)], "#1f5fd0", stroke=INK, sw=0.8)
+    for y in (20, 36):
+        for x in range(28, 106, 14):
+            out += rect(x, y, 9, 11, "#bfe6ff", stroke=INK, sw=1)
+    for x in (28, 42, 84, 98):
+        out += rect(x, 52, 9, 11, "#bfe6ff", stroke=INK, sw=1)
+    out += rect(48, 50, 36, 13, "#1a3a8a", stroke=INK, sw=1.2, rx=3)
+    for i in range(3):
+        cx, cy = 56 + i * 10, 56.5
+        pts = []
+        for k in range(10):
+            r = 4.2 if k % 2 == 0 else 1.8
+            a = math.pi / 2 + k * math.pi / 5
+            pts.append((cx + r * math.cos(a), cy - r * math.sin(a)))
+        out += poly(pts, "#ffd800")
+    out += path("M48,66 L84,66 L88,72 L44,72 Z", fill="#d02020", stroke=INK, sw=1)
+    out += rect(54, 72, 24, 22, "#8b5a2b", stroke=INK, sw=1.2) + line(66, 72, 66, 94, stroke=INK, sw=1)
+    out += circle(63, 84, 1.2, "#ffd800") + circle(69, 84, 1.2, "#ffd800")
+    out += rect(88, 84, 14, 10, "#3a6ab0", stroke=INK, sw=1, rx=1.5)
+    out += path("M92,84 L92,81 L98,81 L98,84", stroke=INK, sw=1.2)
     out += line(0, 95, 131, 95, stroke="#6b8a4a", sw=3)
     return out
-
 
 def bat():
     wing = "M45,34 C36,18 22,12 4,14 C10,20 10,26 6,32 C14,30 18,34 18,40 C24,36 30,38 32,44 C36,40 42,40 45,42 Z"
@@ -187,18 +241,23 @@ def torch():
 
 
 def saddle():
-    leather, dark = "#a0522d", "#6b3a1a"
-    out = path("M33,34 L33,60", stroke=dark, sw=4, cap="butt")
-    out += path("M33,58 C22,60 20,72 21,80 L45,80 C46,72 44,60 33,58 Z", fill="none", stroke=INK, sw=5)
-    out += path("M33,58 C22,60 20,72 21,80 L45,80 C46,72 44,60 33,58 Z", fill="none", stroke="#d8d8e0", sw=3)
-    out += rect(18, 78, 30, 5, "#b0b0c0", stroke=INK, sw=1, rx=1.5)
-    out += path("M16,30 L50,30 L48,50 C38,56 26,56 18,50 Z", fill=leather, stroke=INK, sw=1.5)
-    out += path("M2,8 C6,6 10,8 12,14 C18,24 40,24 52,14 C56,8 60,6 64,8 C66,14 62,22 58,28 "
-                "C54,34 12,36 6,30 C2,24 0,14 2,8 Z", fill=dark, stroke=INK, sw=1.5)
-    out += path("M12,16 C20,26 40,26 52,16", stroke="#d08a50", sw=2)
-    out += path("M10,32 C20,36 46,36 56,30", stroke="#d08a50", sw=1.2)
+    """A riding saddle on a wooden saddle stand: high pommel and cantle, deep seat, flap and blanket."""
+    leather, dark, light = "#a0522d", "#6b3a1a", "#d08a50"
+    wood, wood_edge = "#c8944a", "#6b4a1a"
+    out = rect(8, 44, 51, 7, wood, stroke=wood_edge, sw=1.2, rx=2)
+    for x1, x2 in ((14, 6), (53, 61)):
+        out += line(x1, 50, x2, 84, stroke=wood_edge, sw=5) + line(x1, 50, x2, 84, stroke=wood, sw=3)
+    out += line(10, 72, 57, 72, stroke=wood_edge, sw=4) + line(10, 72, 57, 72, stroke=wood, sw=2)
+    out += path("M2,26 L65,26 L63,48 L4,48 Z", fill="#d02030", stroke=INK, sw=1.2)
+    out += path("M4,44 L63,44", stroke="#ffffff", sw=2, cap="butt")
+    out += path("M14,26 L52,26 L50,56 C40,60 26,60 16,56 Z", fill=leather, stroke=INK, sw=1.4)
+    out += path("M17,30 L49,30 L47.5,53 C39,56 27,56 18.5,53 Z", stroke=light, sw=1)
+    out += path("M2,8 C5,4 9,6 11,12 C17,22 44,22 53,13 C57,7 61,4 65,6 C67,14 63,22 58,27 "
+                "C50,31 16,31 8,27 C3,22 0,14 2,8 Z", fill=dark, stroke=INK, sw=1.5)
+    out += path("M11,14 C18,24 44,24 54,15", stroke=light, sw=2)
+    out += path("M2,8 C3,5 6,4 8,6", stroke=light, sw=1.2)
+    out += line(33, 28, 33, 40, stroke=dark, sw=2.5, cap="butt") + rect(30, 38, 6, 5, "#d8b040", stroke=INK, sw=0.8)
     return out
-
 
 def beard():
     cx, cy = 42, 30

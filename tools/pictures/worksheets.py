@@ -7,7 +7,6 @@ import things
 
 W, H = 395, 295
 BLUE_INK = "#1f3fa8"
-HAND = "#1f5fd0"
 
 
 def light(colour):
@@ -31,32 +30,27 @@ def page(number, title, hat, body):
 
 
 def sheet_divisors():
+    """The four numbers, each over as many empty boxes as it has divisors, and the question."""
     out = ""
-    numbers = [(12, [1, 2, 3, 4, 6, 12]), (24, [1, 2, 3, 4, 6, 8, 12, 24]),
-               (30, [1, 2, 3, 5, 6, 10, 15, 30]), (36, [1, 2, 3, 4, 6, 9, 12, 18, 36])]
-    for c, (n, divs) in enumerate(numbers):
+    for c, (n, count) in enumerate(((12, 6), (24, 8), (30, 8), (36, 9))):
         x = 40 + c * 84
         out += circle(x + 20, 80, 15, "#ffe680", stroke=INK, sw=1.5)
         out += text(x + 20, 86, str(n), 15, anchor="middle")
-        for r, d in enumerate(divs):
-            y = 100 + r * 16
-            shown = r < 3 or d in (6,)
-            fill = "#b8f0b8" if d in (1, 2, 3, 6) and c == 0 else "#ffffff"
-            out += rect(x + 4, y, 32, 14, fill, stroke="#777777", sw=0.8)
-            if shown:
-                out += text(x + 20, y + 11.5, str(d), 11, fill=HAND, anchor="middle")
-    out += text(20, 268, "De grootste gemene deler van 24 en 36 is:", 11, fill=INK)
-    out += rect(298, 256, 40, 16, "#ffffff", stroke="#777777", sw=0.8)
-    out += text(318, 268, "12", 11, fill=HAND, anchor="middle")
+        for r in range(count):
+            out += rect(x + 4, 100 + r * 16, 32, 14, "#ffffff", stroke="#777777", sw=0.8)
+    out += text(12, 268, "De grootste gemeenschappelijke deler van 24 en 36 is:", 10, fill=INK)
+    out += rect(330, 256, 40, 16, "#ffffff", stroke="#777777", sw=0.8)
     return out
 
 
 def sheet_verbs():
+    """The verb table of the first variant: the given forms, and an empty box for every form to write."""
     rows = [("helpen", "hielp", "", "", "helpt", ""),
             ("verwachten", "", "", "verwacht", "", "verwachten"),
-            ("eten", "at", "", "", "eet", ""),
-            ("brommen", "", "bromden", "brom", "", "brommen"),
-            ("vragen", "vroeg", "", "vraag", "", "")]
+            ("", "at", "", "eet", "", ""),
+            ("brommen", "", "bromden", "", "bromt", ""),
+            ("", "", "vroegen", "vraag", "", ""),
+            ("ontgoochelen", "ontgoochelde", "", "", "", "ontgoochelen")]
     lefts = [12, 82, 144, 206, 268, 330]
     widths = [68, 60, 60, 60, 60, 56]
     out = rect(12, 66, 68, 30, "#ffc080", stroke=INK, sw=0.8)
@@ -66,32 +60,31 @@ def sheet_verbs():
     for x, w, who in zip(lefts[1:], widths[1:], ("ik", "wij", "ik", "jij", "wij")):
         out += rect(x + w / 2 - 14, 83, 28, 13, "#8080ff") + text(x + w / 2, 93, who, 9, fill="#ffffff", anchor="middle")
     for r, row in enumerate(rows):
-        y = 102 + r * 36
+        y = 101 + r * 31
         for c, word in enumerate(row):
             fill = "#ffffff" if word else "#ffc080"
-            out += rect(lefts[c], y, widths[c], 28, fill, stroke=INK, sw=0.8)
+            out += rect(lefts[c], y, widths[c], 25, fill, stroke=INK, sw=0.8)
             if word:
-                out += text(lefts[c] + widths[c] / 2, y + 18, word, 9 if len(word) < 9 else 8, anchor="middle",
-                            family=NARROW if len(word) > 8 else SANS)
+                narrow = len(word) > 8
+                size = 9.5 if not narrow else 10.5 if len(word) <= 10 else 9.5
+                out += text(lefts[c] + widths[c] / 2, y + 16, word, size, anchor="middle",
+                            family=NARROW if narrow else SANS)
             else:
-                out += dotted(lefts[c] + 6, lefts[c] + widths[c] - 6, y + 21, sw=1)
+                out += dotted(lefts[c] + 6, lefts[c] + widths[c] - 6, y + 19, sw=1)
     return out
 
 
 def sheet_dictation():
+    """A scroll of numbered empty lines to write the words on."""
     scroll = (
         rect(40, 74, 180, 206, "#fff4d0", stroke=INK, sw=1.5)
         + ellipse(130, 74, 94, 8, "#f0dca0", stroke=INK, sw=1.5)
         + ellipse(130, 280, 94, 8, "#f0dca0", stroke=INK, sw=1.5)
     )
-    words = ["modder", "plezier", "Brek", "", ""]
-    for i, word in enumerate(words):
+    for i in range(5):
         y = 112 + i * 36
         scroll += text(52, y, f"{i + 1}.", 12)
         scroll += dotted(72, 206, y + 2, sw=1.4)
-        if word:
-            scroll += text(78, y - 2, word, 15, fill=HAND, family="Z003", weight="normal",
-                           font_style="italic")
     ear = (
         things.speaker(246, 92, s=2.4)
         + things.note(330, 200, 1.6)
@@ -103,6 +96,7 @@ def sheet_dictation():
 
 
 def sheet_french():
+    """Four drawings with an empty line under each, and four of the sentences in another order."""
     drawings = [things.bed, things.table_with_meal, things.television, things.sink]
     out = ""
     for i, draw in enumerate(drawings):
@@ -112,13 +106,12 @@ def sheet_french():
         out += draw(x + 18, y + 20, 1.05)
         out += rect(x, y + 76, 100, 22, "#c8ffe8", stroke=INK, sw=0.8)
         out += dotted(x + 6, x + 94, y + 92, sw=1)
-    sentences = ["Il se couche.", "Il mange.", "Il regarde la télé.", "Il se lave."]
+    sentences = ["Notre garçon se lave.", "Il se couche.", "Notre ami regarde la télévision.",
+                 "Il est midi, il mange."]
     for i, s in enumerate(sentences):
         y = 78 + i * 52
-        out += rect(236, y, 148, 30, "#a0ffe8", stroke=INK, sw=1, rx=4)
-        out += text(310, y + 20, s, 11, anchor="middle", fill=BLUE_INK)
-    out += path("M236,93 C215,93 205,150 170,168", stroke="#d01010", sw=2)
-    out += poly([(170, 168), (180, 158), (182, 168)], "#d01010")
+        out += rect(232, y, 154, 30, "#a0ffe8", stroke=INK, sw=1, rx=4)
+        out += text(309, y + 19, s, 10, anchor="middle", fill=BLUE_INK, family=NARROW)
     return out
 
 
@@ -153,16 +146,13 @@ def sheet_true_false():
 
 
 def sheet_abbreviations():
-    abbr = [("blz.", "bladzijde"), ("nr.", ""), ("enz.", ""), ("o.a.", ""), ("a.u.b.", "")]
+    """Five of the abbreviations, each with an empty box to write it out in."""
     out = ""
-    for i, (a, full) in enumerate(abbr):
+    for i, a in enumerate(("m.a.w.", "nr.", "blz.", "nl.", "d.w.z.")):
         y = 86 + i * 40
-        out += text(18, y, a, 15, fill=BLUE_INK)
+        out += text(14, y, a, 14, fill=BLUE_INK)
         out += rect(78, y - 17, 150, 24, "#ffe0e0", stroke="#aa8888", sw=0.8, rx=3)
-        if full:
-            out += text(86, y, full, 13, fill=HAND, font_style="italic", weight="normal")
-        else:
-            out += dotted(86, 220, y + 1, sw=1.2)
+        out += dotted(86, 220, y + 1, sw=1.2)
     out += things.sun(330, 92, 18)
     out += things.suitcase(270, 170, 1.7)
     out += text(310, 268, "Op vakantie!", 12, fill="#d01010", anchor="middle")
@@ -242,8 +232,6 @@ def sheet_crossword():
     out = ""
     for x, y in cells:
         out += rect(x, y, 24, 22, "#ffffff", stroke=INK, sw=1.2)
-    for (x, y), ch in zip(cells, "ZADEL"):
-        out += text(x + 12, y + 16, ch, 13, fill=HAND, anchor="middle")
     out += at(14, 66, clues.castle(), scale=0.9)
     out += at(300, 110, clues.ship(), scale=0.62)
     out += at(24, 220, clues.saddle(), scale=0.8)
