@@ -43,9 +43,10 @@ finish() {
     sox_ "$1" -r "$rate" -c 1 -b 16 -e signed-integer "$out/$2.wav" gain "$gain"
 }
 
-# speak NAME WPM TEXT: Dutch speech, silence trimmed, short pauses around.
+# speak NAME WPM TEXT [PITCH]: Dutch speech (pitch 0 to 99, 50 unless given),
+# silence trimmed, short pauses around.
 speak() {
-    espeak-ng -v nl -s "$2" -w "$work/$1.raw.wav" -- "$3"
+    espeak-ng -v nl -s "$2" -p "${4:-50}" -w "$work/$1.raw.wav" -- "$3"
     sox_ "$work/$1.raw.wav" "${float[@]}" "$work/$1.wav" \
         silence 1 0.02 -50d reverse silence 1 0.02 -50d reverse pad 0.15 0.25
     finish "$work/$1.wav" "$1"
@@ -59,9 +60,9 @@ done <<'EOF'
 OP0301|Eerst moet je alle delers invullen. Typ een deler en druk op Enter. Klik dan op de gemeenschappelijke delers.
 OP0302|Vul de gevraagde werkwoordvormen in. Typ het woord in het vakje en druk op Enter.
 OP0303|Klik op Start en luister goed. Let op leestekens en hoofdletters! Typ elk woord en druk op Enter.
-OP0304|Klik eerst op een Franse zin, en klik dan op de passende tekening.
-OP0305|Controleer jij elke oefening? Klik aan als ze juist of fout is!
-OP0306|Schrijf hier deze afkortingen voluit. Typ het hele woord en druk op Enter.
+OP0304|Klik eerst op een Franse zin en klik dan op de passende tekening.
+OP0305|Controleer jij elke oefening? Klik aan of ze juist of fout is!
+OP0306|Schrijf hier deze afkortingen voluit. Typ wat de afkorting betekent en druk op Enter.
 OP0307|Klik op een wegwijzer en duid het land aan op de kaart. Typ daarna de namen van de landen, letter na letter.
 OP0307A|Klik op een wegwijzer en duid het land aan op de kaart. Typ daarna de namen van de landen, letter na letter.
 OP0308|Goed lezen en daarna invullen! Typ je antwoord in het vakje en druk op Enter.
@@ -69,13 +70,19 @@ OP0309|Vul het kruiswoordraadsel in, letter na letter. Het gele vakje kan je hel
 OP0310|Op de tafel liggen heel wat oefeningen. Los jij ze op? Typ je antwoord en druk op Enter.
 EOF
 
-# Praise after a right answer, encouragement after a wrong one.
+# Praise after a right answer, said brightly, higher than the voice's middle;
+# encouragement after a wrong one, calm and lower, so that a child hears the
+# difference before the words. No encouragement begins like praise.
 while IFS='|' read -r name text; do
-    speak "$name" 130 "$text"
+    speak "$name" 130 "$text" 70
 done <<'EOF'
 G0101|Goed zo!
 G0604|Prima, dat is juist!
-nice|Goed geprobeerd, nog eens!
+EOF
+while IFS='|' read -r name text; do
+    speak "$name" 130 "$text" 40
+done <<'EOF'
+nice|Jammer, probeer het nog eens!
 F0101|Nee, probeer het nog eens.
 F0505|Niet juist, reken nog eens.
 F0507|Dat is het niet, zoek nog eens.
@@ -161,16 +168,24 @@ sox_ -n "${float[@]}" "$work/beep.wav" synth 0.4 sawtooth 150 lowpass 600 \
     fade h 0.03 0.4 0.12
 finish "$work/beep.wav" beep
 
-# chord: a short C major chord, plucked.
-sox_ -n "${float[@]}" "$work/chord.1.wav" synth 0.8 pluck C5
-sox_ -n "${float[@]}" "$work/chord.2.wav" synth 0.8 pluck E5
-sox_ -n "${float[@]}" "$work/chord.3.wav" synth 0.8 pluck G5
-sox_ -n "${float[@]}" "$work/chord.4.wav" synth 0.8 pluck C6
-sox_ -m "$work"/chord.[1-4].wav "${float[@]}" "$work/chord.wav" fade h 0.003 0.8 0.3
+# chord: a friendly "uh-oh" for a wrong answer, low and falling, apart from
+# every right-answer sound: a soft round tone, then a lower one that glides down
+# and wobbles a little. Each tone is a sine with a quieter octave.
+# soft_tone OUT SECONDS FREQ OCTAVE_FREQ: the two sines mixed and lowpassed.
+soft_tone() {
+    sox_ -n "${float[@]}" "$1.a.wav" synth "$2" sine "$3"
+    sox_ -n "${float[@]}" "$1.b.wav" synth "$2" sine "$4"
+    sox_ -m -v 0.8 "$1.a.wav" -v 0.2 "$1.b.wav" "${float[@]}" "$1" lowpass 1500
+}
+soft_tone "$work/chord.1.wav" 0.2 G4 G5
+soft_tone "$work/chord.2.wav" 0.42 294/262 588/524
+sox_ "$work/chord.1.wav" "${float[@]}" "$work/chord.1f.wav" fade h 0.015 0.2 0.07 pad 0 0.02
+sox_ "$work/chord.2.wav" "${float[@]}" "$work/chord.2f.wav" tremolo 7 20 fade h 0.015 0.42 0.25
+sox_ "$work/chord.1f.wav" "$work/chord.2f.wav" "${float[@]}" "$work/chord.wav" pad 0 0.05
 finish "$work/chord.wav" chord
 
-# laser: a short downward zap.
-sox_ -n "${float[@]}" "$work/laser.wav" synth 0.3 square 2400/180 lowpass 5000 \
+# laser: a short upward zap, rising like the other right-answer sounds.
+sox_ -n "${float[@]}" "$work/laser.wav" synth 0.3 square 180/2400 lowpass 5000 \
     fade h 0.003 0.3 0.12
 finish "$work/laser.wav" laser
 
