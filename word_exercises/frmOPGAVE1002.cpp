@@ -17,7 +17,7 @@ constexpr std::array<const char*, frmOPGAVE1002::zinnen> Zinnen{
     " Il fait ses exercices de vacances.",
     " Notre ami regarde la télévision.",
     " Il est midi, il mange.",
-    " Il mange une tartine et il boît du lait.",
+    " Il mange une tartine et il boit du lait.",
     " Notre garçon se lave.",
 };
 

@@ -26,7 +26,7 @@ const std::array<QString, 8> Sentences{
     " Il fait ses exercices de vacances.",
     " Notre ami regarde la télévision.",
     " Il est midi, il mange.",
-    " Il mange une tartine et il boît du lait.",
+    " Il mange une tartine et il boit du lait.",
     " Notre garçon se lave.",
 };
 
