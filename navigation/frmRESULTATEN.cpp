@@ -46,6 +46,23 @@ const std::array<Kop, 5> opschriften = {{{"Opdracht", 90, 1605},
                                          {"Totaal", 9300, 2415}}};
 
 constexpr Color geel = 0x0000FFFF;
+constexpr Color zwart = 0x00000000;
+constexpr Color wit = 0x00FFFFFF;
+
+// The relative luminance of a colour, 0 for black to 1 for white (sRGB).
+double luminantie(Color kleur) {
+    const auto kanaal = [kleur](int verschuiving) {
+        const double c = double((kleur >> verschuiving) & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanaal(0) + 0.7152 * kanaal(8) + 0.0722 * kanaal(16);
+}
+
+// Black or white, whichever stands out more on the background.
+Color leesbaarOp(Color achtergrond) {
+    const double l = luminantie(achtergrond);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? zwart : wit;
+}
 
 // The text without the blanks before and after it.
 QString zonderRandblanks(const QString& tekst) {
@@ -96,8 +113,10 @@ frmRESULTATEN::frmRESULTATEN() {
             cel.Move(60, 360 + 510 * r, 675, 435);
             cel.setFont("MS Sans Serif", 8.25, true);
             cel.setAlignment(oefening ? Center : RightJustify);
-            cel.setBackColor(oefening ? rijKleuren[std::size_t(r)]
-                                      : kolomKleuren[std::size_t(k - 2)]);
+            const Color achtergrond =
+                oefening ? rijKleuren[std::size_t(r)] : kolomKleuren[std::size_t(k - 2)];
+            cel.setBackColor(achtergrond);
+            cel.setForeColor(leesbaarOp(achtergrond));
             cel.setVisible(r < 10);
         }
     }

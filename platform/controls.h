@@ -290,6 +290,7 @@ public:
     explicit Line(Container& parent);
     // End points in twips in the container.
     void setPoints(int x1, int y1, int x2, int y2);
+    Color BorderColor() const { return borderColor_; }
     void setBorderColor(Color color);
     void setBorderWidth(int pixels);
     void relayout() override;

@@ -34,6 +34,7 @@ constexpr Color Green = 0x0000FF00;
 constexpr Color Yellow = 0x0000FFFF;
 constexpr Color Red = 0x000000FF;
 constexpr Color Blue = 0x00FF0000;
+constexpr Color DarkBlue = 0x00800000;
 constexpr Color LightYellow = 0x00C0FFFF;
 constexpr Color Pink = 0x00FFBFD4;
 
@@ -106,7 +107,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
 
     lblVERVOLG.setCaption(" Vul de namen van de landen in.");
     lblVERVOLG.setBackColor(Yellow);
-    lblVERVOLG.setForeColor(blad.titelkleur);
+    lblVERVOLG.setForeColor(DarkBlue);
     lblVERVOLG.setFont("MS Sans Serif", 9.75, true);
     lblVERVOLG.Move(5910, 5220, 3195, 255);
     lblVERVOLG.setVisible(false);
@@ -126,7 +127,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
     Line2.setPoints(tip - 150, middle - 120, tip, middle);
     Line3.setPoints(tip - 150, middle + 120, tip, middle);
     for (Line* pijl : {&Line1, &Line2, &Line3}) {
-        pijl->setBorderColor(blad.uitlegkleur);
+        pijl->setBorderColor(Blue);
         pijl->setBorderWidth(2);
     }
     Image3.setPicture(LoadPicture(blad.foto));

@@ -9,7 +9,9 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 using namespace platform;
@@ -69,6 +71,46 @@ protected:
     }
     static QString procent(double waarde) { return Format(waarde, "###.0"); }
 };
+
+// Contrast of two colours as the accessibility guidelines define it, 1 to 21.
+double contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double v = double((c >> (8 * i)) & 0xFF) / 255.0;
+            sum += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+TEST(ContrastTest, MatchesTheGuidelinesFigures) {
+    EXPECT_NEAR(contrast(0x00000000, 0x00FFFFFF), 21.0, 0.01);
+    EXPECT_NEAR(contrast(0x00FFFFFF, 0x00FFFFFF), 1.0, 0.01);
+    EXPECT_NEAR(contrast(0x000000FF, 0x00FFFFFF), 4.0, 0.01) << "red on white";
+    EXPECT_NEAR(contrast(0x00767676, 0x00FFFFFF), 4.54, 0.01) << "the lightest AA grey";
+}
+
+// Every cell of the ten rows, in the sheet colours of the first two columns and the variant
+// colours of the others, is read at a contrast of at least 4.5 : 1.
+TEST_F(ResultsTableTest, EveryRowsTextStandsOutOnItsColour) {
+    writeFile("Jan.dat", blanco(10));
+    frmRESULTATEN& f = open();
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 14; ++k) {
+            const Label& c = f.lblOPGAVE[12 * k + r];
+            EXPECT_GE(contrast(c.ForeColor(), c.BackColor()), 4.5)
+                << "row " << r << " column " << k << " on " << std::hex << c.BackColor();
+        }
+    // The sheet colours stay as they are: brown, purple and dark green rows among them.
+    EXPECT_EQ(f.lblOPGAVE[1].BackColor(), 0x00004080u);
+    EXPECT_EQ(f.lblOPGAVE[3].BackColor(), 0x00800080u);
+    EXPECT_EQ(f.lblOPGAVE[7].BackColor(), 0x00008000u);
+}
 
 TEST_F(ResultsTableTest, ANewPlayersTableIsEmptyLabelsIncluded) {
     writeFile("Jan.dat", blanco(12));

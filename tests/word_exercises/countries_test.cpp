@@ -316,6 +316,34 @@ TEST_F(CountriesTest, AWindowOpenedAfterAnotherWasLeftMidwayStartsAfresh) {
     EXPECT_EQ(MOD0709.punten, 7);
 }
 
+// The two windows differ in their data and in two text colours only: the title's and the
+// grid title's. The line under the map and the arrow at the first-letter box look alike.
+TEST_F(CountriesTest, TheWindowsDifferOnlyInTheColoursOfTheirTwoTitles) {
+    struct Colours {
+        Color title, gridTitle, next;
+        std::vector<Color> arrow;
+    };
+    const auto colours = [](const Wegwijzers& f) {
+        return Colours{f.Label2.ForeColor(),
+                       f.lblTITEL.ForeColor(),
+                       f.lblVERVOLG.ForeColor(),
+                       {f.Line1.BorderColor(), f.Line2.BorderColor(), f.Line3.BorderColor()}};
+    };
+    frmOPGAVE2402& first = open<frmOPGAVE2402>();
+    const Colours a = colours(first);
+    click(first.cmdEINDE);
+    settle();
+    const Colours b = colours(open<frmOPGAVE2402x>());
+
+    EXPECT_EQ(a.title, 0x00800000u);
+    EXPECT_EQ(b.title, 0x00004040u);
+    EXPECT_EQ(a.gridTitle, Blue);
+    EXPECT_EQ(b.gridTitle, 0x00C00000u);
+    EXPECT_EQ(a.next, b.next);
+    EXPECT_EQ(a.arrow, b.arrow);
+    EXPECT_EQ(a.arrow, std::vector<Color>(3, a.arrow[0])) << "one colour for the whole arrow";
+}
+
 TEST_F(CountriesTest, TheBirdSingsInEveryPhaseAndTheInstructionOnlyBeforeTheGrid) {
     frmOPGAVE2402& f = open<frmOPGAVE2402>();
     heard();
