@@ -91,13 +91,37 @@ void applyColors(QWidget& widget, bool backColorSet, Color back, Color fore) {
     setColor(widget, QPalette::WindowText, fore);
 }
 
-void drawSunkenBorder(QPainter& painter, const QRect& rect) {
-    painter.setPen(QColor(128, 128, 128));
+// A one-pixel edge: the top and left in one colour, the bottom and right in another.
+void drawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft,
+              const QColor& bottomRight) {
+    painter.setPen(topLeft);
     painter.drawLine(rect.topLeft(), rect.topRight());
     painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(Qt::white);
+    painter.setPen(bottomRight);
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+void drawSunkenBorder(QPainter& painter, const QRect& rect) {
+    drawEdge(painter, rect, QColor(128, 128, 128), Qt::white);
+}
+
+// A button's face filled with exactly its own colour, in a raised edge that is sunken while
+// the button is held down.
+void drawButtonFace(QPainter& painter, const QRect& rect, const QColor& face, bool down) {
+    const QColor light = Qt::white;
+    const QColor shadow(128, 128, 128);
+    const QColor dark = Qt::black;
+    painter.fillRect(rect, face);
+    const QRect outer = rect.adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (down) {
+        drawEdge(painter, outer, dark, light);
+        drawEdge(painter, inner, shadow, face);
+    } else {
+        drawEdge(painter, outer, light, dark);
+        drawEdge(painter, inner, face, shadow);
+    }
 }
 
 } // namespace
@@ -502,10 +526,11 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        // The style's own bevel would shade the colour into a gradient.
+        drawButtonFace(painter, rect(), palette().color(QPalette::Button), isDown());
         QRect area = rect().adjusted(4, 3, -4, -3);
+        if (isDown())
+            area.translate(1, 1);
         const QPixmap& picture = owner_.picture_;
         int flags = Qt::AlignHCenter | Qt::TextWordWrap;
         if (!picture.isNull()) {
@@ -561,16 +586,46 @@ void CommandButton::applyColors() {
 
 namespace {
 
-// The whole control takes the click, not only its circle and caption.
+// The circle's size at the design scale, in pixels.
+constexpr int OptionCircle = 13;
+
 class OptionWidget final : public QRadioButton {
+public:
+    explicit OptionWidget(OptionButton& owner) : owner_(owner) {}
+
 protected:
+    // The whole control takes the click, not only its circle and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // The circle grows with the window, as the caption does.
+    void paintEvent(QPaintEvent*) override {
+        const double scale = owner_.form().scale();
+        const int size = std::max(1, int(std::lround(OptionCircle * scale)));
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(0, (height() - size) / 2, size, size);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+        const QRect label = rect().adjusted(size + int(std::lround(4 * scale)), 0, 0, 0);
+        painter.drawItemText(label, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                             text(), QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = painter.fontMetrics()
+                             .boundingRect(label, Qt::AlignLeft | Qt::AlignVCenter, text())
+                             .adjusted(-1, 0, 1, 0);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    OptionButton& owner_;
 };
 
 } // namespace
 
 OptionButton::OptionButton(Container& parent)
-    : Control(parent, std::make_unique<OptionWidget>(), Layer::Above, true) {
+    : Control(parent, std::make_unique<OptionWidget>(*this), Layer::Above, true) {
     auto& radio = static_cast<QRadioButton&>(widget());
     QObject::connect(&radio, &QRadioButton::toggled, [this](bool on) {
         if (on)
