@@ -41,6 +41,20 @@ public:
     void End() override { platform::app().end(); }
 };
 
+// The real services, the points board's roll (its steps of Sleep) left out.
+class NoRollServices final : public platform::Services {
+public:
+    void sndPlaySoundA(const QString& path, int flag) override { real_.sndPlaySoundA(path, flag); }
+    void Sleep(int) override {}
+    QDate Date() override { return real_.Date(); }
+    QLocale locale() override { return real_.locale(); }
+    void MsgBox(const QString& text, const QString& title) override { real_.MsgBox(text, title); }
+    void End() override { real_.End(); }
+
+private:
+    platform::SystemServices real_;
+};
+
 // A game with a player whose results file exists, and the given services.
 template <class S> struct Game {
     Game() {
@@ -139,7 +153,7 @@ const QStringList keys = {"400", "7200", "1200",  "320",   "9120",  "25",
                           "560", "1400", "10040", "80000", "51005", "48995"};
 
 // Sheet 31 in its first variant, the menu beneath and no points board.
-struct Sheet31 : Game<platform::SystemServices> {
+struct Sheet31 : Game<NoRollServices> {
     Sheet31() {
         MOD0709.blad = 10;
         MOD0709.toonscore = 0;

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -221,26 +221,28 @@ void Application::end() {
         for (Timer* timer : form->timers_)
             timer->stop();
     window_.hide();
+    if (pauseLoop_)
+        pauseLoop_->quit();
 }
 
 void Application::pause(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    pauseUntil([&clock, ms] { return clock.elapsed() >= ms; });
+    pauseUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
 }
 
-void Application::pauseUntil(const std::function<bool()>& done) {
-    if (done() || ended_)
+void Application::pauseUntil(std::chrono::steady_clock::time_point end) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || ended_)
         return;
     QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || ended_)
-            loop.quit();
-    });
-    poll.start(2);
+    QTimer over;
+    over.setSingleShot(true);
+    over.setTimerType(Qt::PreciseTimer);
+    connect(&over, &QTimer::timeout, &loop, &QEventLoop::quit);
+    over.start(left);
+    QEventLoop* outer = std::exchange(pauseLoop_, &loop);
     modal([&loop] { loop.exec(); });
+    pauseLoop_ = outer;
 }
 
 void Application::modal(const std::function<void()>& run) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QEvent;
+class QEventLoop;
 
 namespace platform {
 
@@ -67,8 +69,9 @@ public:
 
     // Keeps the windows painted for ms milliseconds while no handler runs and input waits.
     void pause(int ms);
-    // Keeps the windows painted until done() holds, with the same rules as pause().
-    void pauseUntil(const std::function<bool()>& done);
+    // The same until the time end. The program sleeps until then, woken only by what the
+    // windows need.
+    void pauseUntil(std::chrono::steady_clock::time_point end);
     // Runs a modal wait (a message box) under the same rules.
     void modal(const std::function<void()>& run);
     bool blocked() const { return blockDepth_ > 0; }
@@ -102,6 +105,7 @@ private:
     Form* front_ = nullptr; // the page last reported shown
     std::deque<Queued> queue_;
     std::vector<QPointer<QObject>> dueTimers_;
+    QEventLoop* pauseLoop_ = nullptr;
     int dispatchDepth_ = 0;
     int blockDepth_ = 0;
     bool draining_ = false;

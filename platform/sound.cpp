@@ -183,9 +183,14 @@ void SoundPlayer::play(const QString& path, bool stopCurrent) {
 }
 
 bool SoundPlayer::playing() const {
+    return std::chrono::steady_clock::now() < end();
+}
+
+std::chrono::steady_clock::time_point SoundPlayer::end() const {
+    const auto reckoned = end_ + bufferTime;
     if (device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0)
-        return true;
-    return std::chrono::steady_clock::now() < end_ + bufferTime;
+        return std::max(reckoned, std::chrono::steady_clock::now() + bufferTime);
+    return reckoned;
 }
 
 } // namespace platform

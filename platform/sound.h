@@ -28,6 +28,9 @@ public:
     void play(const QString& path, bool stopCurrent);
     // Whether the sound is still playing: the queue hasn't drained, plus one buffer's time.
     bool playing() const;
+    // When the sound ends: its reckoned length, or one buffer from now while the device still
+    // holds some of it.
+    std::chrono::steady_clock::time_point end() const;
 
 private:
     void openDevice();

@@ -21,7 +21,8 @@ void SystemServices::sndPlaySoundA(const QString& path, int flag) {
         return;
     player_.play(found ? file : QString(), true);
     if (!(flag & Async))
-        app().pauseUntil([this] { return !player_.playing(); });
+        while (player_.playing() && !app().ended())
+            app().pauseUntil(player_.end());
 }
 
 void SystemServices::Sleep(int ms) {
