@@ -340,6 +340,22 @@ TEST_F(DivisorsTest, ClickingACommonDivisorTurnsItGreenInEveryColumn) {
     EXPECT_EQ(judged(), 37);
 }
 
+TEST_F(DivisorsTest, EachRightAnswerIsHeardAndCountedInItsOrder) {
+    auto& f = open();
+    services_.log.clear();
+    answer(divisors0[0]);
+    EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\ding.wav 2", "board 1 op 1"}));
+    divisors(1, 30);
+    services_.log.clear();
+    clickValue(f, "2");
+    EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\ding.wav 2", "board 32 op 32"}));
+    for (const char* value : {"1", "3", "6"})
+        clickValue(f, value);
+    services_.log.clear();
+    answer("12");
+    EXPECT_EQ(heardAndCounted(), (Lines{"board 36 op 36", "sound geluiden\\Applause.wav 2"}));
+}
+
 TEST_F(DivisorsTest, TheQuestionStandsOnOneLineWithTheBoxAfterItsText) {
     for (short soort : {0, 1}) {
         SCOPED_TRACE(soort);

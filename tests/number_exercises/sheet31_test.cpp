@@ -137,6 +137,20 @@ TEST_F(Sheet31Test, RightAnswersShowTheirMasksAndTheTotalsGoToTheRightHandColumn
               QStringList({"9 120", "9 835", "10 040"}));
 }
 
+TEST_F(Sheet31Test, ARightAnswerIsCountedBeforeTheLaserIsHeard) {
+    const auto first = [this](Hoofdrekenen& w, const QString& key) {
+        services_.log.clear();
+        answer(key);
+        EXPECT_EQ(heardAndCounted(), (Lines{"board 1 op 1", "sound geluiden\\laser.wav 2"}))
+            << w.Caption().toStdString() << " soort " << MOD0709.soort;
+        Unload(w);
+        settle();
+    };
+    first(open<frmOPGAVE3404>(0), keys0[0]);
+    first(open<frmOPGAVE3404x>(1), keys1[0]);
+    first(open<frmOPGAVE3404y>(2), keys2[0]);
+}
+
 TEST_F(Sheet31Test, TypedTextsAreJudgedByTheirValueAndTheCommaRule) {
     struct Case {
         int box;

@@ -83,7 +83,9 @@ TEST_F(TrueFalseTest, OpensWithTheBoardTheMouseAndTheInstructionAndTheKeyInSleut
 TEST_F(TrueFalseTest, ARightJuistMovesDownAndHidesItsFout) {
     frmOPGAVE1703& f = open();
     EXPECT_EQ(f.lblANTWOORD[2].Top(), 1470);
+    services_.log.clear();
     click(f.lblANTWOORD[2]);
+    EXPECT_EQ(heardAndCounted(), (Lines{"board 1 op 1", "sound geluiden\\ding.wav 1"}));
     EXPECT_EQ(f.lblANTWOORD[2].Top(), 1570);
     EXPECT_TRUE(f.lblANTWOORD[2].Visible());
     EXPECT_FALSE(f.lblANTWOORD[3].Visible());

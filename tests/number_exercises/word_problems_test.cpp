@@ -239,6 +239,17 @@ TEST_F(WordProblemsTest, EveryWrongTryCountsAndTheBoxStaysCurrent) {
     EXPECT_EQ(sheet26(), record(0, "019", "022"));
 }
 
+TEST_F(WordProblemsTest, ARightAnswerIsHeardBeforeItIsCounted) {
+    for (int variant : {0, 1}) {
+        LeesEnReken& w = open(variant);
+        services_.log.clear();
+        answer(answers(variant)[0]);
+        EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\LASER.wav 1", "board 1 op 1"}))
+            << "variant " << variant;
+        click(w.cmdEINDE);
+    }
+}
+
 TEST_F(WordProblemsTest, AClickOnABoxSendsTheFocusToTheCurrentOneOrToKlaar) {
     LeesEnReken& w = open(0);
     play(0, 0, 4);

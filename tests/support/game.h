@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // A fresh game for each test: an empty data folder, the recording services, and a way
 // to use the windows as a child does (keys to the focused control, mouse clicks).
@@ -34,6 +36,9 @@ protected:
     QWidget* focusWidget() const;
     // How often sound was heard with flag.
     int count(const QString& sound, int flag) const;
+    using Lines = std::vector<std::string>;
+    // The sounds and the board's counts in the log, in order.
+    Lines heardAndCounted() const { return services_.only({"sound", "board"}); }
 
     QTemporaryDir data_;
     platform::RecordingServices services_;

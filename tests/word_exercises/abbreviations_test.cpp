@@ -210,6 +210,17 @@ TEST_F(AbbreviationsTest, AWrongAnswerCanBeMendedInTheBox) {
     EXPECT_TRUE(focused(f.txtANTWOORD[1]));
 }
 
+TEST_F(AbbreviationsTest, ARightAnswerIsHeardBeforeItIsCounted) {
+    for (int variant = 0; variant < 2; ++variant) {
+        frmOPGAVE2102& f = open(variant);
+        services_.log.clear();
+        playUpTo(variant, 1);
+        EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\G0101.wav 2", "board 1 op 1"}))
+            << "variant " << variant;
+        click(f.cmdEINDE);
+    }
+}
+
 // Only in the first variant's box 5 is "onder anderen" right beside "onder andere"; the box
 // shows the form typed, and the keys it replaced come back when the window opens again.
 TEST_F(AbbreviationsTest, OnderAnderenIsRightBesideOnderAndere) {

@@ -157,6 +157,27 @@ TEST_F(CountriesTest, TheSixthCountryOpensTheGrid) {
     EXPECT_FALSE(f.txtANTWOORD[0].Enabled());
 }
 
+TEST_F(CountriesTest, ARightCountryAndARightLetterAreHeardBeforeTheyAreCounted) {
+    const auto check = [this](Wegwijzers& f, const QString& letters) {
+        SCOPED_TRACE(typeid(f).name());
+        click(f.lblKEUZE[0]);
+        services_.log.clear();
+        click(f.lblOPGAVE[0]);
+        EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\bird.wav 2", "board 1 op 1"}));
+        for (int i = 1; i < Wegwijzers::landen; ++i) {
+            click(f.lblKEUZE[i]);
+            click(f.lblOPGAVE[i]);
+        }
+        services_.log.clear();
+        type(letters.left(1));
+        EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\laser.wav 1", "board 7 op 7"}));
+        Unload(f);
+        settle();
+    };
+    check(open<frmOPGAVE2402>(), Countries0);
+    check(open<frmOPGAVE2402x>(), Countries1);
+}
+
 // Finds the countries, types the grid in small letters and then the first letter: every
 // answer right, the column spelling its word, the score stored as the window's variant.
 void CountriesTest::faultlessRun(Wegwijzers& f, const QString& letters, const QString& column,

@@ -125,6 +125,13 @@ TEST_F(CrosswordTest, AWrongLetterVanishesAndTheCellStaysCurrent) {
     EXPECT_EQ(MOD0709.vlag, 0);
 }
 
+TEST_F(CrosswordTest, ARightLetterIsCountedBeforeTheLaserIsHeard) {
+    open();
+    services_.log.clear();
+    play(0, 0);
+    EXPECT_EQ(heardAndCounted(), (Lines{"board 1 op 1", "sound geluiden\\laser.wav 2"}));
+}
+
 TEST_F(CrosswordTest, TheKeyFilterPassesOnlyTheCodesFromAToLowerZ) {
     frmOPGAVE3101& f = open();
     play(0, 0);

@@ -229,6 +229,13 @@ TEST_F(DictationTest, ARightAnswerStartsTheMissCountAgain) {
     EXPECT_EQ(MOD0709.vlag, -1);
 }
 
+TEST_F(DictationTest, ARightWordIsCountedBeforeTheNextIsSpoken) {
+    start();
+    services_.log.clear();
+    answer(Words[0]);
+    EXPECT_EQ(heardAndCounted(), (Lines{"board 1 op 1", "sound geluiden\\dictee002.wav 2"}));
+}
+
 TEST_F(DictationTest, TheFifthWordOfASeriesEmptiesTheBoxesForTheNext) {
     frmOPGAVE0801& f = start();
     play(1, 4);

@@ -177,6 +177,13 @@ TEST_F(FrenchSentencesTest, AWrongDrawingCountsAndTheSentenceStaysChosen) {
     EXPECT_EQ(f.lblANTWOORD[0].Caption(), " " + Sentences[0]);
 }
 
+TEST_F(FrenchSentencesTest, ARightDrawingIsHeardBeforeItIsCounted) {
+    frmOPGAVE1002& f = open();
+    services_.log.clear();
+    match(f, 0);
+    EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\G0604.wav 2", "board 1 op 1"}));
+}
+
 TEST_F(FrenchSentencesTest, WrongDrawingsOnTheWayAreStoredWithTheScore) {
     click(form<frmOPSTART>().optSCORE[1]);
     frmOPGAVE1002& f = open();

@@ -201,6 +201,17 @@ TEST_F(VerbFormsTest, WrongTriesCountAsAnswersWithoutPoints) {
     EXPECT_EQ(MOD0709.huidigvak, 2);
 }
 
+TEST_F(VerbFormsTest, ARightFormIsCountedBeforeTheDingIsHeard) {
+    for (int variant = 0; variant < 3; ++variant) {
+        frmOPGAVE0602& f = open(variant);
+        services_.log.clear();
+        playUpTo(variant, 1);
+        EXPECT_EQ(heardAndCounted(), (Lines{"board 1 op 1", "sound geluiden\\ding.wav 2"}))
+            << "variant " << variant;
+        click(f.cmdEINDE);
+    }
+}
+
 // Only in the first variant, only in its box 14, "vraagde" is right beside "vroeg"; the key it
 // replaces comes back when the window is opened again.
 TEST_F(VerbFormsTest, TheRegularPastTenseOfVragenIsRightOnlyInItsOwnBox) {
