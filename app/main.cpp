@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     platform::Application game(services);
     registreerOefeningen();
     platform::form<frmOPSTART>();
+    platform::reportMissingDataFolder();
     platform::reportMissingRuntimeFolders();
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace platform;
 
@@ -22,9 +23,14 @@ const QString nieuwespeler = QStringLiteral("Nieuwe speler  ");
 constexpr int maxspelers = 100;
 constexpr int resultaatrijen = 12;
 
-// Tells the teacher which file failed, why, and what that means for the game, which goes on.
-void meldfout(const RecordFile& bestand, const QString& gevolg) {
-    MsgBox(bestand.error() + u' ' + gevolg, QStringLiteral("Zomerstap"));
+// Tells the teacher what failed, why, and what that means for the game, which goes on.
+void meldfout(const QString& fout, const QString& gevolg) {
+    MsgBox(fout + u' ' + gevolg, QStringLiteral("Zomerstap"));
+}
+
+// The folder of the roster and the results files.
+QString gegevensmap() {
+    return QFileInfo(resolvePath(spelersbestand)).path();
 }
 
 RecordFile resultatenbestand() {
@@ -49,6 +55,16 @@ QString zonderleestekens(const QString& tekst) {
     return kopie;
 }
 
+QString zonderrandblanks(const QString& tekst) {
+    qsizetype begin = 0;
+    qsizetype eind = tekst.size();
+    while (begin < eind && tekst[begin] == u' ')
+        ++begin;
+    while (eind > begin && tekst[eind - 1] == u' ')
+        --eind;
+    return tekst.mid(begin, eind - begin);
+}
+
 bool eigenresultatenbestand(const QString& kern) {
     const QString bestandsnaam = kern + ".dat";
     const QFileInfo bestand(resolvePath("c:\\" + bestandsnaam));
@@ -61,9 +77,10 @@ bool eigenresultatenbestand(const QString& kern) {
 void laadspelers() {
     ListBox& lijst = platform::form<frmOPSTART>().lstSPELERS;
     lijst.Clear();
+    removeLeftovers(gegevensmap());
     RecordFile bestand(resolvePath(spelersbestand), Gedeeld::rosterlengte);
     if (!bestand.open())
-        meldfout(bestand, "De spelers van vroeger staan niet in de lijst.");
+        meldfout(bestand.error(), "De spelers van vroeger staan niet in de lijst.");
     const int aantal = std::min(bestand.count(), maxspelers);
     if (aantal == 0) {
         lijst.AddItem(nieuwespeler);
@@ -77,26 +94,63 @@ void laadspelers() {
 }
 
 void bewaarspelers() {
-    const ListBox& lijst = platform::form<frmOPSTART>().lstSPELERS;
-    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::rosterlengte);
-    if (!bestand.open()) {
-        meldfout(bestand, "De nieuwe naam is niet bewaard in de lijst met spelers.");
+    const QString gevolg =
+        QStringLiteral("De nieuwe naam is niet bewaard in de lijst met spelers.");
+    ListBox& lijst = platform::form<frmOPSTART>().lstSPELERS;
+    const FolderLock slot(gegevensmap());
+    if (slot.busy()) {
+        meldfout(slot.error(), gevolg);
         return;
     }
-    const int aantal = std::min(lijst.ListCount(), maxspelers);
-    for (int i = 0; i < aantal; ++i) {
-        QString& record = MOD0709.spelerrecords[std::size_t(i)];
-        record = lijst.List(i).leftJustified(Gedeeld::rosterlengte, u' ', true);
-        bestand.put(i + 1, record);
+    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::rosterlengte);
+    if (!bestand.open()) {
+        meldfout(bestand.error(), gevolg);
+        return;
     }
-    if (!bestand.close())
-        meldfout(bestand, "De nieuwe naam is niet bewaard in de lijst met spelers.");
+    // The new name on top of the roster as it is now, which another program may have added to
+    // since this one read it; "Nieuwe speler  " stays last.
+    const QString nieuw = lijst.List(0).leftJustified(Gedeeld::rosterlengte, u' ', true);
+    std::vector<QString> rooster{nieuw};
+    for (int n = 1; n <= std::min(bestand.count(), maxspelers); ++n) {
+        const QString record = bestand.get(n);
+        if (record != nieuwespeler &&
+            zonderrandblanks(record).compare(zonderrandblanks(nieuw), Qt::CaseInsensitive) != 0)
+            rooster.push_back(record);
+    }
+    rooster.push_back(nieuwespeler);
+    if (rooster.size() > std::size_t(maxspelers)) {
+        MsgBox("De lijst met spelers is vol. " + gevolg, QStringLiteral("Zomerstap"));
+        return;
+    }
+    for (std::size_t i = 0; i < rooster.size(); ++i) {
+        MOD0709.spelerrecords[i] = rooster[i];
+        bestand.put(int(i) + 1, rooster[i]);
+    }
+    if (!bestand.close()) {
+        meldfout(bestand.error(), gevolg);
+        return;
+    }
+    // The list shows the roster as stored; its own entries keep their text as typed.
+    std::vector<QString> getoond(rooster.begin(), rooster.end());
+    for (QString& entry : getoond)
+        for (int i = 0; i < lijst.ListCount(); ++i)
+            if (lijst.List(i).leftJustified(Gedeeld::rosterlengte, u' ', true) == entry)
+                entry = lijst.List(i);
+    lijst.Clear();
+    for (const QString& entry : getoond)
+        lijst.AddItem(entry);
 }
 
 void maakresultatenbestand() {
+    const QString gevolg = QStringLiteral("De punten van deze speler kunnen niet worden bewaard.");
+    const FolderLock slot(gegevensmap());
+    if (slot.busy()) {
+        meldfout(slot.error(), gevolg);
+        return;
+    }
     RecordFile bestand = resultatenbestand();
     if (!bestand.open()) {
-        meldfout(bestand, "De punten van deze speler kunnen niet worden bewaard.");
+        meldfout(bestand.error(), gevolg);
         return;
     }
     // A file that is already there keeps its records; only missing ones are added.
@@ -105,15 +159,21 @@ void maakresultatenbestand() {
         bestand.put(n, MOD0709.resultaatrecords[std::size_t(n)]);
     }
     if (!bestand.close())
-        meldfout(bestand, "De punten van deze speler kunnen niet worden bewaard.");
+        meldfout(bestand.error(), gevolg);
 }
 
 void bewaarresultaat(short bladnr, short soortnr) {
     if (bladnr < 1 || bladnr > 10 || soortnr < 0 || soortnr > 2)
         return;
+    const QString gevolg = QStringLiteral("De punten van deze oefening zijn niet bewaard.");
+    const FolderLock slot(gegevensmap());
+    if (slot.busy()) {
+        meldfout(slot.error(), gevolg);
+        return;
+    }
     RecordFile bestand = resultatenbestand();
     if (!bestand.open()) {
-        meldfout(bestand, "De punten van deze oefening zijn niet bewaard.");
+        meldfout(bestand.error(), gevolg);
         return;
     }
     auto& records = MOD0709.resultaatrecords;
@@ -131,7 +191,7 @@ void bewaarresultaat(short bladnr, short soortnr) {
     record.replace(30 * soortnr + 30, 3, drie(MOD0709.pogingen));
     bestand.put(bladnr, record);
     if (!bestand.close())
-        meldfout(bestand, "De punten van deze oefening zijn niet bewaard.");
+        meldfout(bestand.error(), gevolg);
 }
 
 void plaatsscorebord(double links, double boven) {

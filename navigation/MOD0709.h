@@ -49,6 +49,8 @@ inline Gedeeld MOD0709;
 // The text without any blank, "?" or "."; every other character stays, in its case.
 QString zonderleestekens(const QString& tekst);
 
+// The text without its leading and trailing blanks.
+QString zonderrandblanks(const QString& tekst);
 // Whether a player whose name without its outer blanks is kern has a results file of its own:
 // kern and ".dat", directly in the data folder, and not the roster (letter case ignored, as
 // the game finds its files).

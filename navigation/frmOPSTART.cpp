@@ -40,17 +40,6 @@ const std::array<Werkblad, 10> werkbladen = {{
     {"Blaadje 31", "figuren/34R.gif", true, true},
 }};
 
-// The text without its leading and trailing blanks.
-QString zonderrandblanks(const QString& tekst) {
-    qsizetype begin = 0;
-    qsizetype eind = tekst.size();
-    while (begin < eind && tekst[begin] == u' ')
-        ++begin;
-    while (eind > begin && tekst[eind - 1] == u' ')
-        --eind;
-    return tekst.mid(begin, eind - begin);
-}
-
 // Whether c shows on screen: no control or format character, no blank but the plain space.
 bool zichtbaar(QChar c) {
     switch (c.category()) {

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include "platform/recordfile.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -53,12 +54,34 @@ QString runtimeFolder(const QString& folder) {
 QString dataFolder() {
     QString folder = qEnvironmentVariable("ZOMERSTAP_DATA");
     if (folder.isEmpty()) {
-        const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-        folder =
-            (dataHome.isEmpty() ? QDir::homePath() + "/.local/share" : dataHome) + "/zomerstap";
+        // Without either variable Qt would answer a folder in the root of the disk.
+        if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME") && qEnvironmentVariableIsEmpty("HOME"))
+            return {};
+        const QString dataHome =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (QDir::isRelativePath(dataHome))
+            return {};
+        folder = dataHome + "/zomerstap";
     }
     QDir().mkpath(folder);
     return QDir(folder).absolutePath();
+}
+
+void reportMissingDataFolder() {
+    const QString folder = dataFolder();
+    const QString lost =
+        QStringLiteral("De namen en de punten van de spelers worden niet bewaard.");
+    if (folder.isEmpty())
+        MsgBox(QStringLiteral("Er is geen map voor de spelers en hun punten: HOME en "
+                              "XDG_DATA_HOME zijn allebei leeg of geen volledig pad. ") +
+                   lost,
+               QStringLiteral("Zomerstap"));
+    else if (!QFileInfo(folder).isDir())
+        MsgBox(QStringLiteral("De map %1 voor de spelers en hun punten kan niet worden gemaakt: "
+                              "%2. ")
+                       .arg(folder, folderProblem(folder)) +
+                   lost,
+               QStringLiteral("Zomerstap"));
 }
 
 QStringList runtimeSearchPath() {
@@ -75,8 +98,10 @@ QStringList runtimeSearchPath() {
 QString resolvePath(const QString& name) {
     QString path = name;
     path.replace(u'\\', u'/');
-    if (path.startsWith(QLatin1String("c:/"), Qt::CaseInsensitive))
-        return under(dataFolder(), path.mid(3));
+    if (path.startsWith(QLatin1String("c:/"), Qt::CaseInsensitive)) {
+        const QString folder = dataFolder();
+        return folder.isEmpty() ? QString() : under(folder, path.mid(3));
+    }
     for (const QString& folder : {Sounds, Pictures})
         if (path.startsWith(folder + u'/', Qt::CaseInsensitive))
             return under(runtimeFolder(folder), path.mid(folder.size() + 1));

@@ -2,9 +2,11 @@
 
 #include "platform/text.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <unistd.h>
@@ -14,23 +16,51 @@ namespace platform {
 
 namespace {
 
+const QString lockName = QStringLiteral("zomerstap.lock");
+// A store takes milliseconds; a lock this old belongs to a program that hangs.
+constexpr int staleLockMs = 30'000;
+constexpr int lockWaitMs = 5'000;
+
 enum class Action { Open, Write };
 
-// Why the file at path couldn't be opened or written (bytes long), as a sentence.
-QString failure(const QString& path, Action action, QFileDevice::FileError error, qint64 bytes) {
+// The nearest of folder and the folders above it that exists.
+QFileInfo nearestExisting(QFileInfo folder) {
+    while (!folder.exists() && !folder.isRoot() && folder.absolutePath() != folder.filePath())
+        folder = QFileInfo(folder.absolutePath());
+    return folder;
+}
+
+// Why the file at path couldn't be opened or written (bytes long), as a sentence; systemError
+// is the errno the failing call left.
+QString failure(const QString& path, Action action, QFileDevice::FileError error, int systemError,
+                qint64 bytes) {
+    if (path.isEmpty())
+        return QStringLiteral("Er is geen map voor de bestanden van de spelers.");
     const QFileInfo file(path);
-    const QFileInfo folder(file.path());
-    const qint64 available = QStorageInfo(folder.absoluteFilePath()).bytesAvailable();
+    const QFileInfo folder(file.absolutePath());
+    const QFileInfo existing = nearestExisting(folder);
+    const QStorageInfo storage(existing.absoluteFilePath());
+    const qint64 available = storage.bytesAvailable();
     QString reason;
-    if (!folder.isDir())
+    if (!existing.isDir())
+        reason = QStringLiteral("%1 is geen map").arg(existing.absoluteFilePath());
+    else if (!folder.exists())
         reason = QStringLiteral("de map bestaat niet");
+    else if (file.isDir())
+        reason = QStringLiteral("er staat een map met die naam");
+    else if (action == Action::Write && (systemError == EROFS || storage.isReadOnly()))
+        reason = QStringLiteral("de schijf mag alleen gelezen worden");
     else if (action == Action::Write &&
-             (error == QFileDevice::ResourceError || (available >= 0 && available < bytes)))
+             (systemError == ENOSPC || systemError == EDQUOT ||
+              error == QFileDevice::ResourceError || (available >= 0 && available < bytes)))
         reason = QStringLiteral("de schijf is vol");
-    else if (error == QFileDevice::PermissionsError ||
+    else if (systemError == EACCES || systemError == EPERM ||
+             error == QFileDevice::PermissionsError ||
              (file.exists() && !(action == Action::Open ? file.isReadable() : file.isWritable())) ||
              ((action == Action::Write || !file.exists()) && !folder.isWritable()))
         reason = QStringLiteral("geen toegang");
+    else if (systemError == EFBIG)
+        reason = QStringLiteral("het bestand wordt te groot");
     else
         reason = QStringLiteral("onbekende fout");
     const QString verb =
@@ -49,13 +79,14 @@ bool RecordFile::open() {
     error_.clear();
     QFile file(path_);
     // ReadWrite creates a missing file without truncating one that appeared meanwhile.
+    errno = 0;
     if (!file.open(file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
-        error_ = failure(path_, Action::Open, file.error(), 0);
+        error_ = failure(path_, Action::Open, file.error(), errno, 0);
         return false;
     }
     bytes_ = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error_ = failure(path_, Action::Open, file.error(), 0);
+        error_ = failure(path_, Action::Open, file.error(), errno, 0);
         bytes_.clear();
         return false;
     }
@@ -89,13 +120,51 @@ bool RecordFile::close() {
     // The new content goes to a temporary file beside the old one, which replaces it only once
     // everything is on disk.
     QSaveFile file(path_);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes_) != bytes_.size() || !file.flush() ||
         ::fsync(file.handle()) != 0 || !file.commit()) {
-        error_ = failure(path_, Action::Write, file.error(), bytes_.size());
+        error_ = failure(path_, Action::Write, file.error(), errno, bytes_.size());
         return false;
     }
     changed_ = false;
     return true;
+}
+
+FolderLock::FolderLock(const QString& folder) : folder_(folder), lock_(folder + u'/' + lockName) {
+    lock_.setStaleLockTime(staleLockMs);
+    busy_ = !folder.isEmpty() && !lock_.tryLock(lockWaitMs) &&
+            lock_.error() == QLockFile::LockFailedError;
+}
+
+QString FolderLock::error() const {
+    return QStringLiteral("De map %1 is bezet: een ander programma bewaart er gegevens.")
+        .arg(folder_);
+}
+
+void removeLeftovers(const QString& folder) {
+    if (folder.isEmpty())
+        return;
+    QLockFile lock(folder + u'/' + lockName);
+    lock.setStaleLockTime(staleLockMs);
+    if (!lock.tryLock(0))
+        return;
+    // The temporary file of a close(): the file's name, a dot and six letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.dat\\.[A-Za-z0-9]{6}$"));
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (leftover.match(name).hasMatch())
+            dir.remove(name);
+}
+
+QString folderProblem(const QString& folder) {
+    const QFileInfo existing = nearestExisting(QFileInfo(folder));
+    if (!existing.isDir())
+        return QStringLiteral("%1 is geen map").arg(existing.absoluteFilePath());
+    if (QStorageInfo(existing.absoluteFilePath()).isReadOnly())
+        return QStringLiteral("de schijf mag alleen gelezen worden");
+    if (!QFileInfo(folder).exists() && !existing.isWritable())
+        return QStringLiteral("geen toegang");
+    return QStringLiteral("onbekende fout");
 }
 
 } // namespace platform

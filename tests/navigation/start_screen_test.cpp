@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 using namespace platform;
 
@@ -299,6 +300,63 @@ TEST_F(StartScreenTest, AResultsFileThatCannotBeMadeIsReported) {
     EXPECT_EQ(services_.messages.size(), 2u);
     EXPECT_TRUE(
         services_.messages[1].text.contains("De punten van deze oefening zijn niet bewaard."));
+}
+
+TEST_F(StartScreenTest, ANewNameGoesOnTopOfTheRosterAsAnotherProgramLeftIt) {
+    writeFile("spelers.dat", padded("Femke") + "Nieuwe speler  ");
+    frmOPSTART& s = start();
+    // Meanwhile a second program on the same folder adds Joris, then ANNA.
+    writeFile("spelers.dat",
+              padded("ANNA") + padded("Joris") + padded("Femke") + "Nieuwe speler  ");
+    s.lstSPELERS.setListIndex(1);
+    newPlayer("Anna");
+    EXPECT_EQ(fileBytes("spelers.dat"),
+              padded("Anna") + padded("Joris") + padded("Femke") + "Nieuwe speler  ")
+        << "each name once, the newest first";
+    ASSERT_EQ(s.lstSPELERS.ListCount(), 4) << "the list shows what is stored";
+    EXPECT_EQ(s.lstSPELERS.List(0), "Anna");
+    EXPECT_EQ(s.lstSPELERS.List(1), padded("Joris"));
+    EXPECT_EQ(s.lstSPELERS.List(3), "Nieuwe speler  ");
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(MOD0709.spelerpad, "c:\\Anna");
+}
+
+TEST_F(StartScreenTest, LeftoversOfCutOffWritesAreRemovedAtStart) {
+    const QStringList leftovers = {"spelers.dat.Ab12Cd", "Anna.dat.q9W8e7", "Zoë.dat.000000"};
+    const QStringList kept = {"Anna.dat", "notes.txt.abcdef", "Anna.dat.abc", "Anna.dat.abcdefg"};
+    for (const QString& name : leftovers + kept)
+        writeFile(name, "x");
+    start();
+    QStringList expected = kept + QStringList{"spelers.dat"};
+    expected.sort();
+    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+TEST_F(StartScreenTest, LeftoversStayWhileAnotherProgramHoldsTheLock) {
+    writeFile("Anna.dat.q9W8e7", "x");
+    QLockFile other(dataPath("zomerstap.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    start();
+    EXPECT_TRUE(QFile::exists(dataPath("Anna.dat.q9W8e7")));
+}
+
+TEST_F(StartScreenTest, AStoreWaitsForAnotherProgramThenTellsTheFolderIsBusy) {
+    writeFile("Anna.dat", QByteArray(1680, ' '));
+    start();
+    QLockFile other(dataPath("zomerstap.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    MOD0709.spelerpad = "c:\\Anna";
+    MOD0709.punten = 3;
+    bewaarresultaat(1, 0);
+    EXPECT_EQ(fileBytes("Anna.dat"), QByteArray(1680, ' '));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text,
+              "De map " + data_.path() +
+                  " is bezet: een ander programma bewaart er gegevens. De punten van deze "
+                  "oefening zijn niet bewaard.");
+    other.unlock();
+    bewaarresultaat(1, 0);
+    EXPECT_EQ(fileBytes("Anna.dat").mid(20, 3), "003");
 }
 
 TEST_F(StartScreenTest, ThePointsBoardOptionLastsForTheRun) {

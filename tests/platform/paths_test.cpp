@@ -87,6 +87,52 @@ TEST_F(PathsTest, DataFolderFromTheEnvironment) {
     }
 }
 
+TEST_F(PathsTest, WithoutHomeThereIsNoDataFolderAndTheStartSaysSo) {
+    const bool rootFolderBefore = QFileInfo::exists("/.local/share/zomerstap");
+    const ScopedEnv zomerstapEnv("ZOMERSTAP_DATA", std::nullopt);
+    const ScopedEnv homeEnv("HOME", std::nullopt);
+    const ScopedEnv xdgEnv("XDG_DATA_HOME", std::nullopt);
+    EXPECT_EQ(dataFolder(), "");
+    EXPECT_EQ(resolvePath("c:\\spelers.dat"), "");
+    EXPECT_EQ(QFileInfo::exists("/.local/share/zomerstap"), rootFolderBefore);
+    RecordingServices services;
+    Application game(services);
+    reportMissingDataFolder();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.contains("HOME")) << "says what is missing";
+}
+
+TEST_F(PathsTest, ADataFolderThatCannotBeMadeIsToldAtStart) {
+    touch(work_.filePath("file"));
+    const struct {
+        QString folder;
+        QString message;
+    } cases[] = {
+        {data_.path(), ""},
+        {work_.filePath("file"), "De map " + work_.filePath("file") +
+                                     " voor de spelers en hun punten kan niet worden gemaakt: " +
+                                     work_.filePath("file") + " is geen map."},
+        {work_.filePath("file/data"),
+         "De map " + work_.filePath("file/data") +
+             " voor de spelers en hun punten kan niet worden gemaakt: " + work_.filePath("file") +
+             " is geen map."},
+    };
+    RecordingServices services;
+    Application game(services);
+    for (const auto& c : cases) {
+        const ScopedEnv zomerstapEnv("ZOMERSTAP_DATA", c.folder);
+        services.messages.clear();
+        reportMissingDataFolder();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(services.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(services.messages.size(), 1u) << c.folder.toStdString();
+        EXPECT_TRUE(services.messages[0].text.startsWith(c.message))
+            << services.messages[0].text.toStdString();
+    }
+}
+
 TEST_F(PathsTest, ResolvesTheGamesNames) {
     touch(data_.filePath("jan.dat"));
     touch(work_.filePath("geluiden/applause.wav"));

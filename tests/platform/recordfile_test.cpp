@@ -146,17 +146,22 @@ TEST_F(RecordFileTest, OpeningFails) {
     QDir(folder_.path()).mkdir("folder");
     const struct {
         QString path;
-        const char* reason;
+        QString reason;
     } cases[] = {
-        {path("plain/spelers.dat"), "de map bestaat niet"},
+        {path("plain/spelers.dat"), path("plain") + " is geen map"},
+        {path("plain/deeper/spelers.dat"), path("plain") + " is geen map"},
         {path("missing/spelers.dat"), "de map bestaat niet"},
-        {path("folder"), "onbekende fout"},
+        {path("folder"), "er staat een map met die naam"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         RecordFile file(c.path, 15);
         EXPECT_FALSE(file.open());
-        EXPECT_EQ(file.error(),
-                  QString("Het bestand %1 kan niet worden geopend: %2.").arg(c.path, c.reason));
+        EXPECT_EQ(
+            file.error(),
+            c.path.isEmpty()
+                ? "Er is geen map voor de bestanden van de spelers."
+                : QString("Het bestand %1 kan niet worden geopend: %2.").arg(c.path, c.reason));
     }
 }
 
@@ -188,7 +193,7 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(read(path()), old);
     EXPECT_EQ(file.error(),
-              "Het bestand " + path() + " kan niet worden geschreven: onbekende fout.");
+              "Het bestand " + path() + " kan niet worden geschreven: het bestand wordt te groot.");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
 }
 
