@@ -275,6 +275,10 @@ void Application::relayout() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (!blocked() && event->type() == QEvent::MouseButtonDblClick) {
+        keepFocusOnDoubleClick(watched);
+        return false;
+    }
     if (!blocked() || !isInput(event->type()))
         return false;
     // Input for the game waits until the pause is over; a window of its own (a message
@@ -285,6 +289,19 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         return false;
     queue_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), false});
     return true;
+}
+
+// The second press of a double-click takes no focus: the window reaches the control after the
+// focus went to it, so the control gives it back to where the first click's handler left it.
+void Application::keepFocusOnDoubleClick(QObject* watched) {
+    if (watched == window_.windowHandle()) {
+        focusBeforeDoubleClick_ = QApplication::focusWidget();
+        return;
+    }
+    const QPointer<QWidget> before = std::exchange(focusBeforeDoubleClick_, nullptr);
+    if (before && before != QApplication::focusWidget() && before->isVisible() &&
+        before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
 }
 
 void Application::scheduleDrain() {

@@ -96,6 +96,7 @@ private:
     void updateTop();
     void scheduleDrain();
     void drain();
+    void keepFocusOnDoubleClick(QObject* watched);
 
     Services& services_;
     MainWindow window_;
@@ -106,6 +107,7 @@ private:
     std::deque<Queued> queue_;
     std::vector<QPointer<QObject>> dueTimers_;
     QEventLoop* pauseLoop_ = nullptr;
+    QPointer<QWidget> focusBeforeDoubleClick_;
     int dispatchDepth_ = 0;
     int blockDepth_ = 0;
     bool draining_ = false;

@@ -124,6 +124,40 @@ void drawButtonFace(QPainter& painter, const QRect& rect, const QColor& face, bo
     }
 }
 
+// The mouse events of one control in the old platform's order (see Control::Click).
+class MouseOrder {
+public:
+    void press(const Control& control, const QMouseEvent& event) {
+        if (event.button() != Qt::LeftButton)
+            return;
+        doubled_ = false;
+        raise(control.MouseDown);
+    }
+    void doubleClick(const std::function<void()>& dblClick, const QMouseEvent& event) {
+        if (event.button() != Qt::LeftButton)
+            return;
+        doubled_ = true;
+        raise(dblClick);
+    }
+    void release(const Control& control, const QMouseEvent& event) {
+        if (event.button() != Qt::LeftButton)
+            return;
+        const bool click =
+            !doubled_ && control.widget().rect().contains(event.position().toPoint());
+        doubled_ = false;
+        raise(control.MouseUp);
+        if (click)
+            raise(control.Click);
+    }
+
+private:
+    static void raise(const std::function<void()>& handler) {
+        if (handler)
+            app().dispatch(handler);
+    }
+    bool doubled_ = false;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- Control
@@ -262,15 +296,11 @@ public:
     explicit LabelWidget(Label& owner) : owner_(owner) {}
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            owner_.Click)
-            app().dispatch(owner_.Click);
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        mouse_.doubleClick(owner_.DblClick, *event);
     }
-    void mouseDoubleClickEvent(QMouseEvent*) override {
-        if (owner_.DblClick)
-            app().dispatch(owner_.DblClick);
-    }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
     // A wrapped caption is laid out at the design size and drawn scaled, so that its lines
     // break after the same words at every size of the window.
     void paintEvent(QPaintEvent* event) override {
@@ -300,6 +330,7 @@ protected:
 
 private:
     Label& owner_;
+    MouseOrder mouse_;
 };
 
 } // namespace
@@ -386,10 +417,17 @@ protected:
             if (const int code = characterCode(c); code > 0)
                 owner_.typed(code);
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        mouse_.press(owner_, *event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLineEdit::mouseDoubleClickEvent(event);
+        mouse_.doubleClick(owner_.DblClick, *event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLineEdit::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            owner_.raiseClick();
+        mouse_.release(owner_, *event);
     }
 
 private:
@@ -422,6 +460,7 @@ private:
     }
 
     TextBox& owner_;
+    MouseOrder mouse_;
 };
 
 TextBox::TextBox(Container& parent)
@@ -524,6 +563,18 @@ protected:
         else
             QPushButton::keyPressEvent(event);
     }
+    // Every press is a press of its own: a double-click clicks twice.
+    void mousePressEvent(QMouseEvent* event) override {
+        QPushButton::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && owner_.MouseDown)
+            app().dispatch(owner_.MouseDown);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && owner_.MouseUp)
+            app().dispatch(owner_.MouseUp);
+        QPushButton::mouseReleaseEvent(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         // The style's own bevel would shade the colour into a gradient.
@@ -589,6 +640,7 @@ namespace {
 // The circle's size at the design scale, in pixels.
 constexpr int OptionCircle = 13;
 
+// Choosing the option is its Click, so a double-click chooses it once.
 class OptionWidget final : public QRadioButton {
 public:
     explicit OptionWidget(OptionButton& owner) : owner_(owner) {}
@@ -616,6 +668,16 @@ protected:
                              .adjusted(-1, 0, 1, 0);
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        QRadioButton::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && owner_.MouseDown)
+            app().dispatch(owner_.MouseDown);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && owner_.MouseUp)
+            app().dispatch(owner_.MouseUp);
+        QRadioButton::mouseReleaseEvent(event);
     }
 
 private:
@@ -662,8 +724,13 @@ void OptionButton::applyColors() {
 
 namespace {
 
-// Taking the focus chooses no entry: only a click, a key or the program does.
+// Taking the focus chooses no entry: only a click, a key or the program does. Choosing an
+// entry is the list's Click, so a press raises MouseDown and then, when it chooses another
+// entry, Click; the second press of a double-click chooses nothing new.
 class ListWidget final : public QListWidget {
+public:
+    explicit ListWidget(ListBox& owner) : owner_(owner) {}
+
 protected:
     void focusInEvent(QFocusEvent* event) override {
         const bool none = currentRow() < 0;
@@ -672,12 +739,30 @@ protected:
         if (none)
             selectionModel()->clearCurrentIndex();
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && owner_.MouseDown)
+            app().dispatch(owner_.MouseDown);
+        QListWidget::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QListWidget::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton && owner_.DblClick)
+            app().dispatch(owner_.DblClick);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QListWidget::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && owner_.MouseUp)
+            app().dispatch(owner_.MouseUp);
+    }
+
+private:
+    ListBox& owner_;
 };
 
 } // namespace
 
 ListBox::ListBox(Container& parent)
-    : Control(parent, std::make_unique<ListWidget>(), Layer::Above, true) {
+    : Control(parent, std::make_unique<ListWidget>(*this), Layer::Above, true) {
     auto& list = static_cast<QListWidget&>(widget());
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -767,9 +852,15 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(label, Qt::AlignCenter, text);
     }
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        mouse_.doubleClick(owner_.DblClick, *event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
 
 private:
     Frame& owner_;
+    MouseOrder mouse_;
 };
 
 } // namespace
@@ -814,14 +905,15 @@ protected:
         if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            owner_.Click)
-            app().dispatch(owner_.Click);
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        mouse_.doubleClick(owner_.DblClick, *event);
     }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
 
 private:
     Image& owner_;
+    MouseOrder mouse_;
 };
 
 } // namespace
@@ -878,13 +970,15 @@ protected:
         if (borderStyle)
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            owner_.raiseClick();
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        mouse_.doubleClick(owner_.DblClick, *event);
     }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
 
 private:
     PictureBox& owner_;
+    MouseOrder mouse_;
 };
 
 PictureBox::PictureBox(Container& parent)

@@ -85,6 +85,12 @@ public:
     // Geometry and font to pixels at the form's present scale.
     virtual void relayout();
 
+    // A press of the left mouse button raises MouseDown, its release MouseUp and then, over
+    // the control, Click. On a control with a DblClick event the second press of a
+    // double-click raises DblClick instead and takes no focus: one Click, never two. A command
+    // button takes every press as a click.
+    std::function<void()> MouseDown;
+    std::function<void()> MouseUp;
     std::function<void()> Click;
 
 protected:
@@ -182,6 +188,7 @@ public:
     // the key.
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void()> Change;
+    std::function<void()> DblClick;
 
 private:
     friend class TextBoxWidget;
@@ -232,6 +239,7 @@ public:
     int ListIndex() const;
     // Raises Click, as the child's selection does.
     void setListIndex(int index);
+    std::function<void()> DblClick;
 
 private:
     void applyColors() override;
@@ -246,6 +254,7 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setBorderStyle(int style);
+    std::function<void()> DblClick;
 
 private:
     void applyColors() override;
@@ -263,6 +272,7 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     void relayout() override;
+    std::function<void()> DblClick;
 
 private:
     QPixmap picture_;
@@ -278,6 +288,7 @@ public:
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     void setBorderStyle(int style);
+    std::function<void()> DblClick;
 
 private:
     friend class PictureWidget;

@@ -356,6 +356,34 @@ TEST_F(DivisorsTest, EachRightAnswerIsHeardAndCountedInItsOrder) {
     EXPECT_EQ(heardAndCounted(), (Lines{"board 36 op 36", "sound geluiden\\Applause.wav 2"}));
 }
 
+// The second press of a double-click on the last common divisor lands after the question has
+// opened: it neither judges a click nor sends the focus away from the question.
+TEST_F(DivisorsTest, ADoubleClickOnTheLastCommonDivisorLeavesTheFocusInTheQuestion) {
+    auto& f = open();
+    divisors(0, 30);
+    for (const char* value : {"1", "2", "3"})
+        clickValue(f, value);
+    doubleClick(f.txtANTWOORD[4]); // 6
+    settle();
+    EXPECT_EQ(points(), 35);
+    EXPECT_EQ(judged(), 35);
+    EXPECT_TRUE(focused(f.txtGEMEEN));
+    answer("12");
+    EXPECT_TRUE(game().loaded<frmOPGAVE0302>());
+    EXPECT_EQ(points(), 36);
+    EXPECT_EQ(judged(), 36);
+    EXPECT_EQ(record(1).mid(20, 13), "036       036");
+
+    // A wrong number double-clicked in the click phase is one wrong answer.
+    leave(f);
+    auto& g = open();
+    divisors(0, 30);
+    doubleClick(g.txtANTWOORD[3]); // 4
+    settle();
+    EXPECT_EQ(judged(), 32);
+    EXPECT_EQ(count("geluiden\\chord.wav", 2), 1);
+}
+
 TEST_F(DivisorsTest, TheQuestionStandsOnOneLineWithTheBoxAfterItsText) {
     for (short soort : {0, 1}) {
         SCOPED_TRACE(soort);

@@ -60,6 +60,13 @@ void GameTest::click(const platform::Control& control) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void GameTest::doubleClick(const platform::Control& control) {
+    QWindow* window = gameWindow(*app_);
+    QWidget& widget = control.widget();
+    const QPoint at = widget.mapTo(&app_->window(), widget.rect().center());
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 void GameTest::closeWindow() {
     gameWindow(*app_);
     app_->window().close();

@@ -28,6 +28,8 @@ protected:
     void press(Qt::Key key);
     void enter() { press(Qt::Key_Return); }
     void click(const platform::Control& control);
+    // Two quick presses in the middle of the control.
+    void doubleClick(const platform::Control& control);
     void closeWindow();
 
     QString dataPath(const QString& name) const;

@@ -184,6 +184,17 @@ TEST_F(FrenchSentencesTest, ARightDrawingIsHeardBeforeItIsCounted) {
     EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\G0604.wav 2", "board 1 op 1"}));
 }
 
+TEST_F(FrenchSentencesTest, ADoubleClickOnAWrongDrawingIsOneWrongAnswer) {
+    frmOPGAVE1002& f = open();
+    click(f.lblOPGAVE[0]);
+    doubleClick(f.imgOPGAVE[5]);
+    EXPECT_EQ(count("geluiden\\F0604.wav", 2), 1);
+    EXPECT_EQ(MOD0709.pogingen, 1);
+    for (int k = 0; k < 8; ++k)
+        match(f, k);
+    EXPECT_EQ(stored(), completed(4, "008", "009"));
+}
+
 TEST_F(FrenchSentencesTest, WrongDrawingsOnTheWayAreStoredWithTheScore) {
     click(form<frmOPSTART>().optSCORE[1]);
     frmOPGAVE1002& f = open();
