@@ -9,6 +9,8 @@ using namespace platform;
 namespace {
 
 // The problems' labels, the same in both windows: left, top, width, height and text colour.
+// Problem 12 is narrower, so that its first line ends on the book's page, as its words wrap
+// in the game's font.
 struct Opgave {
     int links, boven, breedte, hoogte;
     Color kleur;
@@ -26,7 +28,7 @@ constexpr std::array<Opgave, LeesEnReken::opgaven> Opgaven{{
     {6390, 1080, 5415, 765, 0x00000080},
     {6450, 1920, 5415, 795, 0x00800000},
     {6420, 2820, 5415, 555, 0x00000080},
-    {6390, 3360, 5415, 1215, 0x00800000},
+    {6390, 3360, 4950, 1215, 0x00800000},
     {6360, 4560, 5415, 1155, 0x00000080},
 }};
 

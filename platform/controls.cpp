@@ -598,14 +598,13 @@ protected:
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::ButtonText));
         painter.drawText(area, flags, owner_.caption_);
+        // A dotted rectangle in the text's colour, however the focus came: the style's own
+        // would show only after a key moved the focus, and would tint the face.
         if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            // The style draws the rectangle only after a key moved the focus; here it is
-            // shown however the focus came.
-            focus.state |= QStyle::State_KeyboardFocusChange;
-            focus.rect = rect().adjusted(3, 3, -3, -3);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            QPen dots(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+            painter.setPen(dots);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(4, 4, -5, -5));
         }
     }
 

@@ -8,10 +8,15 @@
 #include "platform/application.h"
 #include "support/spel.h"
 
+#include <QFont>
+#include <QRect>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -72,6 +77,94 @@ protected:
     bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
     QByteArray sheet26() const { return fileBytes("Anna.dat").mid(7 * 140, 140); }
 };
+
+// The words of a problem as its label draws them, each as a rectangle in twips in the
+// window: laid out at the design size in the label's font, wrapped within its width.
+std::vector<QRect> words(const Label& label) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(int(std::lround(label.FontSize() * 96.0 / 72.0)));
+    font.setBold(label.FontBold());
+    const QString text = label.Caption();
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.Width() / 15.0);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    std::vector<QRect> found;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        for (int a = line.textStart(); a < end;) {
+            if (text[a] == u' ') {
+                ++a;
+                continue;
+            }
+            int b = a;
+            while (b < end && text[b] != u' ')
+                ++b;
+            const double x1 = line.cursorToX(a), x2 = line.cursorToX(b);
+            found.emplace_back(label.Left() + int(std::lround(x1 * 15)),
+                               label.Top() + int(std::lround(line.y() * 15)),
+                               int(std::lround((x2 - x1) * 15)),
+                               int(std::lround(line.height() * 15)));
+            a = b;
+        }
+    }
+    return found;
+}
+
+QRect place(const Control& c) {
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
+std::string text(const QRect& r) {
+    return std::to_string(r.left()) + ", " + std::to_string(r.top()) + " " +
+           std::to_string(r.width()) + " x " + std::to_string(r.height());
+}
+
+class WordProblemsLayoutTest : public WordProblemsTest,
+                               public ::testing::WithParamInterface<int> {};
+
+// Every word and every box lies on its page of the book, inside the outline, every word
+// inside its label, and no box touches a word: a pixel of page at least between them.
+TEST_P(WordProblemsLayoutTest, EveryWordAndBoxLiesOnItsPageApartFromTheOthers) {
+    LeesEnReken& f = open(GetParam());
+    // The book's pages in twips, the outline excluded: the left page to the spine, the right
+    // page from it.
+    const QRect left(720, 1080, 6280 - 720, 7980 - 1080);
+    const QRect right(6320, 1080, 11390 - 6320, 7980 - 1080);
+    constexpr int Apart = 15;
+    std::vector<QRect> all;
+    for (int i = 0; i < LeesEnReken::opgaven; ++i) {
+        const Label& label = f.lblTEKST[i];
+        const QRect& pageOf = i < 9 ? left : right;
+        for (const QRect& word : words(label)) {
+            EXPECT_TRUE(pageOf.contains(word)) << "problem " << i << ": a word at " << text(word);
+            EXPECT_TRUE(place(label).contains(word))
+                << "problem " << i << ": cut at " << text(word);
+            all.push_back(word);
+        }
+    }
+    for (int k = 0; k < LeesEnReken::vakken; ++k) {
+        const QRect box = place(f.txtANTWOORD[k]);
+        EXPECT_TRUE(left.contains(box) || right.contains(box))
+            << "box " << k << " at " << text(box);
+        // A box may stand a little over the lines above and below its own; only words of
+        // its own line can touch it.
+        for (const QRect& word : all)
+            EXPECT_FALSE(box.adjusted(-Apart, 0, Apart, 0).intersects(word.adjusted(0, 15, 0, -15)))
+                << "box " << k << " at " << text(box) << " touches the word at " << text(word);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, WordProblemsLayoutTest, ::testing::Values(0, 1));
 
 TEST_F(WordProblemsTest, OpensWithOnlyTheFirstBoxOpenAfterTheInstruction) {
     for (int variant : {0, 1}) {

@@ -139,20 +139,25 @@ TEST_F(ControlsTest, AButtonGivenTheFocusByTheProgramShowsIt) {
         << "the focused button looks the same as before";
 }
 
-// A button given a colour shows that very colour on its face, not a shade of it.
+// A button given a colour shows that very colour on its face, not a shade of it, with the
+// focus as without.
 TEST_F(ControlsTest, AButtonShowsItsOwnBackColor) {
     auto& f = form<Sample>();
     f.Show();
-    for (const Color colour : {Color(0x0080C0FF), Color(0x0080FF80), Color(0x008080FF)}) {
-        f.button.setBackColor(colour);
-        settle();
-        const QImage face = f.button.widget().grab().toImage();
-        int same = 0;
-        int all = 0;
-        for (int y = 4; y < face.height() - 4; ++y)
-            for (int x = 4; x < face.width() - 4; ++x, ++all)
-                same += face.pixelColor(x, y) == toQColor(colour);
-        EXPECT_GT(same, all * 8 / 10) << std::hex << colour;
+    for (const bool focused : {false, true}) {
+        (focused ? static_cast<Control&>(f.button) : f.box).SetFocus();
+        for (const Color colour : {Color(0x0080C0FF), Color(0x0080FF80), Color(0x008080FF)}) {
+            f.button.setBackColor(colour);
+            settle();
+            ASSERT_EQ(f.button.hasFocus(), focused);
+            const QImage face = f.button.widget().grab().toImage();
+            int same = 0;
+            int all = 0;
+            for (int y = 4; y < face.height() - 4; ++y)
+                for (int x = 4; x < face.width() - 4; ++x, ++all)
+                    same += face.pixelColor(x, y) == toQColor(colour);
+            EXPECT_GT(same, all * 8 / 10) << std::hex << colour << (focused ? " focused" : "");
+        }
     }
 }
 
