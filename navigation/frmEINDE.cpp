@@ -24,7 +24,7 @@ frmEINDE::frmEINDE() {
     Frame1.Move(780, 6300, 10755, 1245);
     Frame1.setBackColor(0x00FFFFFF);
     Frame1.setBorderStyle(0);
-    imgSPANDOEK.setPicture(LoadPicture(":/banner_einde.png"));
+    imgSPANDOEK.setPicture(LoadPicture(":/banner_zomerstap.png"));
 
     Label1.Move(4230, 7620, 4605, 1005);
     Label1.setCaption("Tot een volgende keer!");

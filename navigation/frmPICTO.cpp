@@ -47,7 +47,7 @@ frmPICTO::frmPICTO() {
     setDesignSize(12000, 9000);
 
     imgSPANDOEK.Move(570, 60);
-    imgSPANDOEK.setPicture(LoadPicture(":/banner_einde.png"));
+    imgSPANDOEK.setPicture(LoadPicture(":/banner_zomerstap.png"));
     lblONDERTITEL.Move(570, 1290, 10755, 615);
     lblONDERTITEL.setCaption("Breinbries");
     lblONDERTITEL.setFont("MS Sans Serif", 24, true);

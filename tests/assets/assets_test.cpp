@@ -72,7 +72,7 @@ const Picture pictures[] = {
     {":/zwaaien1.png", 717, 391},
     {":/zwaaien2.png", 717, 391},
     {":/zwaaien_klein.png", 170, 150},
-    {":/banner_einde.png", 717, 83},
+    {":/banner_zomerstap.png", 717, 83},
     {":/blad31_0.png", 513, 476},
     {":/blad31_1.png", 530, 523},
     {":/blad31_2.png", 530, 523},

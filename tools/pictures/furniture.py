@@ -97,12 +97,14 @@ def enter_key():
 
 def crossed(drawing):
     cross = (
-        line(14, 10, 124, 104, stroke="#ffffff", sw=17)
-        + line(124, 10, 14, 104, stroke="#ffffff", sw=17)
+        line(14, 10, 124, 104, stroke="#ffffff", sw=14)
+        + line(124, 10, 14, 104, stroke="#ffffff", sw=14)
         + line(14, 10, 124, 104, stroke="#e00000", sw=11)
         + line(124, 10, 14, 104, stroke="#e00000", sw=11)
     )
-    return group(drawing, opacity=0.75) + cross
+    # Faded by a veil of white over it rather than by the group's opacity, which the renderer
+    # cuts to a box that loses the left of the Enter key.
+    return drawing + rect(0, 0, 138, 114, "#ffffff", opacity=0.25) + cross
 
 
 PICTOS = {"muis": mouse, "toetsenbord": keyboard, "enter": enter_key}

@@ -41,7 +41,7 @@ def pictures():
         ("assets/zwaaien1.png", 717, 391, False, doc(717, 391, screens.zwaaien(0))),
         ("assets/zwaaien2.png", 717, 391, False, doc(717, 391, screens.zwaaien(1))),
         ("assets/zwaaien_klein.png", 170, 150, True, doc(170, 150, screens.zwaaien_klein())),
-        ("assets/banner_einde.png", 717, 83, True, doc(717, 83, screens.banner_einde())),
+        ("assets/banner_zomerstap.png", 717, 83, True, doc(717, 83, screens.banner_zomerstap())),
     ]
     for size in ICON_SIZES:
         out.append((f"assets/icoon_{size}.png", size, size, True, doc(size, size, screens.icon(), view=(256, 256))))

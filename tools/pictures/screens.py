@@ -1,4 +1,4 @@
-"""The pictures of the start screen, the menu and the farewell screen."""
+"""The pictures of the start screen, the menu, the farewell screen and the help."""
 
 from svg import INK, ROUND, at, ellipse, group, line, outlined_text, path, rect
 import people
@@ -143,14 +143,18 @@ def zwaaien_klein(w=170, h=150):
     return rounded_clip(w, h, 12, scene, "klein")
 
 
-def banner_einde(w=717, h=83):
-    colours = ["#ff3030", "#ff8000", "#e0b000", "#ffffff", "#2fb52f", "#1f8fff", "#8a3ae0", "#ff3fa0", "#ff3030",
-               "#ff8000"]
-    spans = "".join(f'<tspan fill="{c}">{ch}</tspan>' for ch, c in zip("Tot ziens!", colours))
-    title = (f'<text x="{w / 2 - 20}" y="66" font-family="{ROUND}" font-size="64" font-weight="bold" '
-             f'xml:space="preserve" text-anchor="middle" stroke="{INK}" stroke-width="7" stroke-linejoin="round" '
-             f'paint-order="stroke fill">{spans}</text>\n')
-    out = things.sun(58, 42, 22) + title
-    out += outlined_text(618, 38, "Zomerstap", 22, "#2f9e3a", "#ffffff", 5, family=ROUND)
-    out += things.flower(566, 58, 5, "#ff5fa0") + things.flower(670, 58, 5, "#ffd800")
+def banner_zomerstap(w=717, h=83):
+    """The banner the help and the farewell share: the game's name between the two children
+    of the farewell, each waving, on a strip of grass with flowers. It says neither hello nor
+    goodbye."""
+    ground = h - 6
+    out = path(f"M40,{ground} Q{w / 2},{ground - 10} {w - 40},{ground} L{w - 40},{h} L40,{h} Z", fill=GRASS)
+    out += things.sun(150, 32, 18)
+    (shirt0, trousers0, hair0, style0), (shirt1, trousers1, hair1, style1) = KIDS
+    out += people.child(80, ground + 2, 74, shirt0, trousers0, hair0, style0, arm_left=155, arm_right=25,
+                        skirt=True)
+    out += people.child(w - 80, ground + 2, 72, shirt1, trousers1, hair1, style1, arm_left=25, arm_right=155)
+    out += outlined_text(w / 2, 62, "Zomerstap", 56, "#2f9e3a", "#135a1c", 7, family=ROUND)
+    for x, colour in ((196, "#ff5fa0"), (224, "#ffd800"), (w - 224, "#ffffff"), (w - 196, "#ff5fa0")):
+        out += things.flower(x, ground - 14, 4, colour)
     return out
