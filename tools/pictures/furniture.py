@@ -1,7 +1,7 @@
 """The little computer with its top hat and the six pictograms that every
 exercise window shows."""
 
-from svg import INK, SANS, circle, ellipse, group, line, path, rect, text
+from svg import INK, SANS, circle, ellipse, line, path, rect, text
 
 # Hat colours of the ten worksheets, the same colours as the rows of the
 # results table.
@@ -96,14 +96,13 @@ def enter_key():
 
 
 def crossed(drawing):
-    cross = (
-        line(14, 10, 124, 104, stroke="#ffffff", sw=14)
-        + line(124, 10, 14, 104, stroke="#ffffff", sw=14)
-        + line(14, 10, 124, 104, stroke="#e00000", sw=11)
-        + line(124, 10, 14, 104, stroke="#e00000", sw=11)
-    )
-    # Faded by a veil of white over it rather than by the group's opacity, which the renderer
-    # cuts to a box that loses the left of the Enter key.
+    """The drawing, faded, under a red cross that stays inside its outline: the corners of the
+    Enter key, which lie on the picture's diagonals, stay visible, so the key reads whole."""
+    a, b = (30, 22), (108, 92)
+    cross = ""
+    for colour, width in (("#ffffff", 15), ("#e00000", 11)):
+        cross += line(a[0], a[1], b[0], b[1], stroke=colour, sw=width)
+        cross += line(b[0], a[1], a[0], b[1], stroke=colour, sw=width)
     return drawing + rect(0, 0, 138, 114, "#ffffff", opacity=0.25) + cross
 
 
