@@ -189,8 +189,9 @@ sox_ -n "${float[@]}" "$work/laser.wav" synth 0.3 square 180/2400 lowpass 5000 \
     fade h 0.003 0.3 0.12
 finish "$work/laser.wav" laser
 
-# blip: a short neutral tone.
-sox_ -n "${float[@]}" "$work/blip.wav" synth 0.09 square C6 lowpass 3000 fade h 0.004 0.09 0.05 \
+# blip: a short neutral tone, soft and lower than the bright right-answer sounds, as it
+# also answers a wrong letter.
+sox_ -n "${float[@]}" "$work/blip.wav" synth 0.09 square C5 lowpass 1200 fade h 0.004 0.09 0.05 \
     pad 0 0.03
 finish "$work/blip.wav" blip
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,18 +100,38 @@ const Picture pictures[] = {
     {":/blad22_manneken.png", 93, 124},
 };
 
-// Length in seconds of a wave file in 16-bit mono at 22,050 Hz; negative when it is not one.
-double waveSeconds(const QString& path) {
+// The samples of a wave file in 16-bit mono at 22,050 Hz; empty when it is not one.
+std::vector<Sint16> waveSamples(const QString& path) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), &spec, &buffer,
                      &length))
-        return -1;
+        return {};
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(buffer, &SDL_FreeWAV);
     if (spec.freq != 22050 || spec.channels != 1 || spec.format != AUDIO_S16LSB)
-        return -1;
-    return length / (22050.0 * 2);
+        return {};
+    std::vector<Sint16> samples(length / 2);
+    std::memcpy(samples.data(), buffer, samples.size() * 2);
+    return samples;
+}
+
+// Length in seconds of a wave file in 16-bit mono at 22,050 Hz; negative when it is not one.
+double waveSeconds(const QString& path) {
+    const auto samples = waveSamples(path);
+    return samples.empty() ? -1 : samples.size() / 22050.0;
+}
+
+// How bright a stretch of a sound is: its zero crossings per second, from the fraction `from`
+// of its length to the fraction `to`. A higher or brighter sound crosses more often.
+double crossingsPerSecond(const char* name, double from = 0, double to = 1) {
+    const auto samples = waveSamples(platform::resolvePath(name));
+    const auto first = std::size_t(from * double(samples.size()));
+    const auto last = std::size_t(to * double(samples.size()));
+    int crossings = 0;
+    for (std::size_t i = first + 1; i < last; ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return last > first ? crossings * 22050.0 / double(last - first) : 0;
 }
 
 } // namespace
@@ -140,4 +162,29 @@ TEST(AssetsTest, EveryPictureLoadsAtItsSize) {
         ASSERT_FALSE(image.isNull()) << picture.name;
         EXPECT_EQ(image.size(), QSize(picture.width, picture.height)) << picture.name;
     }
+}
+
+// A wrong answer must not sound like a right one, before any word: each wrong-answer sound is
+// far duller than the right-answer sound of the same windows.
+TEST(AssetsTest, EveryWrongAnswerSoundIsDullerThanTheRightOneBesideIt) {
+    const struct {
+        const char* right;
+        const char* wrong;
+    } pairs[] = {
+        {"geluiden\\ding.wav", "geluiden\\chord.wav"},
+        {"geluiden\\ding.wav", "geluiden\\beep.wav"},
+        {"geluiden\\laser.wav", "geluiden\\beep.wav"},
+        {"geluiden\\laser.wav", "geluiden\\blip.wav"},
+    };
+    for (const auto& pair : pairs)
+        EXPECT_LT(crossingsPerSecond(pair.wrong) * 1.5, crossingsPerSecond(pair.right))
+            << pair.wrong << " beside " << pair.right;
+}
+
+// The wrong-answer chord falls, the right-answer zap rises.
+TEST(AssetsTest, TheWrongChordFallsAndTheRightZapRises) {
+    const char* chord = "geluiden\\chord.wav";
+    EXPECT_LT(crossingsPerSecond(chord, 0.6, 1.0), 0.85 * crossingsPerSecond(chord, 0.0, 0.25));
+    const char* laser = "geluiden\\laser.wav";
+    EXPECT_GT(crossingsPerSecond(laser, 0.6, 0.9), 2 * crossingsPerSecond(laser, 0.05, 0.3));
 }
