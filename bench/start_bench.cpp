@@ -188,8 +188,12 @@ std::optional<Figures> start(Display& display, const Program& program, const cha
     std::optional<Figures> figures;
     if (display.waitForDrawing(begin + frameTimeout)) {
         const auto frame = Clock::now();
+        // Held still while its memory is read, so that what it does after the frame is left out.
+        kill(child, SIGSTOP);
+        waitpid(child, nullptr, WUNTRACED);
         figures = Figures{std::chrono::duration<double, std::milli>(frame - begin).count(),
                           peakRssMiB(child), 0};
+        kill(child, SIGCONT);
         std::this_thread::sleep_until(frame + watchTime);
         figures->rssPeakMiB = peakRssMiB(child);
     }

@@ -274,18 +274,35 @@ void Application::relayout() {
     }
 }
 
+void Application::whenPainted(std::function<void()> run) {
+    if (painted_ || !window_.isVisible())
+        run();
+    else
+        afterFirstFrame_.push_back(std::move(run));
+}
+
+bool Application::ours(QObject* watched) const {
+    QWidget* widget = qobject_cast<QWidget*>(watched);
+    return watched == window_.windowHandle() || (widget && widget->window() == &window_);
+}
+
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (!painted_ && event->type() == QEvent::Paint && ours(watched)) {
+        painted_ = true;
+        // Once this frame is painted to the end and on its way to the screen.
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& run : std::exchange(afterFirstFrame_, {}))
+                if (!ended_)
+                    run();
+        });
+    }
     if (!blocked() && event->type() == QEvent::MouseButtonDblClick) {
         keepFocusOnDoubleClick(watched);
         return false;
     }
-    if (!blocked() || !isInput(event->type()))
-        return false;
     // Input for the game waits until the pause is over; a window of its own (a message
     // box) goes on answering.
-    QWidget* widget = qobject_cast<QWidget*>(watched);
-    const bool ours = watched == window_.windowHandle() || (widget && widget->window() == &window_);
-    if (!ours)
+    if (!blocked() || !isInput(event->type()) || !ours(watched))
         return false;
     queue_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), false});
     return true;

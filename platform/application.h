@@ -75,6 +75,9 @@ public:
     // Runs a modal wait (a message box) under the same rules.
     void modal(const std::function<void()>& run);
     bool blocked() const { return blockDepth_ > 0; }
+    // Runs run once the window's first frame is on the screen, or at once when that has
+    // happened or the window is not shown.
+    void whenPainted(std::function<void()> run);
 
     void requestClose();
     void timerDue(Timer& timer);
@@ -90,6 +93,8 @@ private:
         bool close = false;
     };
 
+    // Whether watched is the game's window or lies in it.
+    bool ours(QObject* watched) const;
     Form* find(std::type_index type) const;
     void load(std::unique_ptr<Form> form);
     void raise(Form& form);
@@ -106,6 +111,8 @@ private:
     Form* front_ = nullptr; // the page last reported shown
     std::deque<Queued> queue_;
     std::vector<QPointer<QObject>> dueTimers_;
+    std::vector<std::function<void()>> afterFirstFrame_;
+    bool painted_ = false;
     QEventLoop* pauseLoop_ = nullptr;
     QPointer<QWidget> focusBeforeDoubleClick_;
     int dispatchDepth_ = 0;

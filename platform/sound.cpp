@@ -7,11 +7,55 @@
 #include <optional>
 #include <QByteArray>
 #include <QFile>
+#include <QLibrary>
 #include <SDL.h>
 
 namespace platform {
 
 namespace {
+
+// SDL's functions, from its library loaded at the first sound: the program starts and shows its
+// first screen without SDL and the thirty libraries it brings along.
+struct Sdl {
+    QLibrary library{QStringLiteral("SDL2-2.0"), 0};
+    template <class F> F resolve(const char* name) {
+        return reinterpret_cast<F>(library.resolve(name));
+    }
+#define ZS_SDL(name) decltype(&::SDL_##name) name = resolve<decltype(&::SDL_##name)>("SDL_" #name)
+    ZS_SDL(RWFromConstMem);
+    ZS_SDL(LoadWAV_RW);
+    ZS_SDL(FreeWAV);
+    ZS_SDL(NewAudioStream);
+    ZS_SDL(FreeAudioStream);
+    ZS_SDL(AudioStreamPut);
+    ZS_SDL(AudioStreamFlush);
+    ZS_SDL(AudioStreamAvailable);
+    ZS_SDL(AudioStreamGet);
+    ZS_SDL(SetHint);
+    ZS_SDL(InitSubSystem);
+    ZS_SDL(QuitSubSystem);
+    ZS_SDL(AudioInit);
+    ZS_SDL(AudioQuit);
+    ZS_SDL(OpenAudioDevice);
+    ZS_SDL(CloseAudioDevice);
+    ZS_SDL(PauseAudioDevice);
+    ZS_SDL(QueueAudio);
+    ZS_SDL(ClearQueuedAudio);
+    ZS_SDL(GetQueuedAudioSize);
+#undef ZS_SDL
+    // Whether the library and every function were found.
+    bool found = RWFromConstMem && LoadWAV_RW && FreeWAV && NewAudioStream && FreeAudioStream &&
+                 AudioStreamPut && AudioStreamFlush && AudioStreamAvailable && AudioStreamGet &&
+                 SetHint && InitSubSystem && QuitSubSystem && AudioInit && AudioQuit &&
+                 OpenAudioDevice && CloseAudioDevice && PauseAudioDevice && QueueAudio &&
+                 ClearQueuedAudio && GetQueuedAudioSize;
+};
+
+// The library is the process's own, loaded once.
+const Sdl& sdl() {
+    static Sdl loaded;
+    return loaded;
+}
 
 constexpr int rate = 22050;
 constexpr int bytesPerSecond = rate * 2;
@@ -92,23 +136,24 @@ std::optional<QByteArray> loadWave(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (!plausibleWave(bytes))
+    const Sdl& sdl = platform::sdl();
+    if (!plausibleWave(bytes) || !sdl.found)
         return std::nullopt;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1, &spec, &buffer,
+    if (!sdl.LoadWAV_RW(sdl.RWFromConstMem(bytes.constData(), int(bytes.size())), 1, &spec, &buffer,
                         &length))
         return std::nullopt;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(buffer, &SDL_FreeWAV);
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(buffer, sdl.FreeWAV);
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate),
-        &SDL_FreeAudioStream);
-    if (!stream || SDL_AudioStreamPut(stream.get(), buffer, int(length)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0)
+        sdl.NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate),
+        sdl.FreeAudioStream);
+    if (!stream || sdl.AudioStreamPut(stream.get(), buffer, int(length)) != 0 ||
+        sdl.AudioStreamFlush(stream.get()) != 0)
         return std::nullopt;
-    QByteArray samples(SDL_AudioStreamAvailable(stream.get()), Qt::Uninitialized);
-    const int got = SDL_AudioStreamGet(stream.get(), samples.data(), int(samples.size()));
+    QByteArray samples(sdl.AudioStreamAvailable(stream.get()), Qt::Uninitialized);
+    const int got = sdl.AudioStreamGet(stream.get(), samples.data(), int(samples.size()));
     if (got < 0)
         return std::nullopt;
     samples.resize(got);
@@ -133,33 +178,36 @@ SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer() {
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+        sdl().CloseAudioDevice(device_);
     if (subsystemStarted_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().QuitSubSystem(SDL_INIT_AUDIO);
     else if (dummyStarted_)
-        SDL_AudioQuit();
+        sdl().AudioQuit();
 }
 
 void SoundPlayer::openDevice() {
     opened_ = true;
+    const Sdl& sdl = platform::sdl();
+    if (!sdl.found)
+        return;
     SDL_AudioSpec wanted{};
     wanted.freq = rate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = bufferSamples;
     // The program ends as any other on a signal; SDL would swallow it.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    subsystemStarted_ = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemStarted_)
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        device_ = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
         // No sound card: the dummy driver plays silence in real time.
-        dummyStarted_ = SDL_AudioInit("dummy") == 0;
+        dummyStarted_ = sdl.AudioInit("dummy") == 0;
         if (dummyStarted_)
-            device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            device_ = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
     if (device_ != 0)
-        SDL_PauseAudioDevice(device_, 0);
+        sdl.PauseAudioDevice(device_, 0);
 }
 
 void SoundPlayer::play(const QString& path, bool stopCurrent) {
@@ -174,11 +222,11 @@ void SoundPlayer::play(const QString& path, bool stopCurrent) {
     const auto now = std::chrono::steady_clock::now();
     if (stopCurrent) {
         if (device_ != 0)
-            SDL_ClearQueuedAudio(device_);
+            sdl().ClearQueuedAudio(device_);
         end_ = now;
     }
     if (device_ != 0)
-        SDL_QueueAudio(device_, samples->constData(), Uint32(samples->size()));
+        sdl().QueueAudio(device_, samples->constData(), Uint32(samples->size()));
     end_ = std::max(end_, now) + duration(samples->size());
 }
 
@@ -188,7 +236,7 @@ bool SoundPlayer::playing() const {
 
 std::chrono::steady_clock::time_point SoundPlayer::end() const {
     const auto reckoned = end_ + bufferTime;
-    if (device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0)
+    if (device_ != 0 && sdl().GetQueuedAudioSize(device_) > 0)
         return std::max(reckoned, std::chrono::steady_clock::now() + bufferTime);
     return reckoned;
 }

@@ -19,10 +19,20 @@ void SystemServices::sndPlaySoundA(const QString& path, int flag) {
     const bool found = QFileInfo(file).isFile();
     if (!found && (flag & NoDefault))
         return;
-    player_.play(found ? file : QString(), true);
-    if (!(flag & Async))
-        while (player_.playing() && !app().ended())
-            app().pauseUntil(player_.end());
+    const QString sound = found ? file : QString();
+    const int asked = ++asked_;
+    if (flag & Async) {
+        // Opening the sound device can take long; the first frame goes first. Each sound cuts
+        // the one before, so one asked for later plays instead.
+        app().whenPainted([this, sound, asked] {
+            if (asked == asked_)
+                player_.play(sound, true);
+        });
+        return;
+    }
+    player_.play(sound, true);
+    while (player_.playing() && !app().ended())
+        app().pauseUntil(player_.end());
 }
 
 void SystemServices::Sleep(int ms) {

@@ -18,6 +18,9 @@ public:
 
 private:
     SoundPlayer player_;
+    // How many sounds were asked for; a sound put off until the first frame plays only when no
+    // other came after it.
+    int asked_ = 0;
 };
 
 } // namespace platform

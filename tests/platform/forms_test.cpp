@@ -330,6 +330,31 @@ TEST_F(FormsTest, ACloseRequestDuringAPauseWaitsUntilItIsOver) {
     EXPECT_FALSE(game().loaded<Other>());
 }
 
+TEST_F(FormsTest, WorkPutOffUntilTheFirstFrameRunsOnceItIsPainted) {
+    // Notes every paint of the game's window and every run of the work put off.
+    struct Log final : QObject {
+        std::vector<std::string> lines;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->window() == &app().window())
+                lines.push_back("paint");
+            return false;
+        }
+    } log;
+    game().whenPainted([&] { log.lines.push_back("before any window"); });
+    form<Sample>().Show();
+    qApp->installEventFilter(&log);
+    game().whenPainted([&] { log.lines.push_back("put off"); });
+    EXPECT_EQ(log.lines, std::vector<std::string>{"before any window"});
+    settle();
+    qApp->removeEventFilter(&log);
+    ASSERT_GE(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[1], "paint");
+    EXPECT_EQ(log.lines.back(), "put off");
+    game().whenPainted([&] { log.lines.push_back("after the first frame"); });
+    EXPECT_EQ(log.lines.back(), "after the first frame");
+}
+
 TEST_F(FormsTest, NoHandlerRunsAfterTheProgramEnds) {
     auto& f = form<Sample>();
     f.Show();
