@@ -172,6 +172,7 @@ TEST_F(CountriesTest, ARightCountryAndARightLetterAreHeardBeforeTheyAreCounted) 
         type(letters.left(1));
         EXPECT_EQ(heardAndCounted(), (Lines{"sound geluiden\\laser.wav 1", "board 7 op 7"}));
         Unload(f);
+        form<frmSTART0709>().Timer1.fire(); // the menu's tune, heard before the next window
         settle();
     };
     check(open<frmOPGAVE2402>(), Countries0);
