@@ -65,6 +65,10 @@ QString zonderrandblanks(const QString& tekst) {
     return tekst.mid(begin, eind - begin);
 }
 
+bool spelergekozen() {
+    return !MOD0709.spelerpad.isEmpty();
+}
+
 bool eigenresultatenbestand(const QString& kern) {
     const QString bestandsnaam = kern + ".dat";
     const QFileInfo bestand(resolvePath("c:\\" + bestandsnaam));
@@ -142,6 +146,8 @@ void bewaarspelers() {
 }
 
 void maakresultatenbestand() {
+    if (!spelergekozen())
+        return;
     const QString gevolg = QStringLiteral("De punten van deze speler kunnen niet worden bewaard.");
     const FolderLock slot(gegevensmap());
     if (slot.busy()) {
@@ -163,7 +169,7 @@ void maakresultatenbestand() {
 }
 
 void bewaarresultaat(short bladnr, short soortnr) {
-    if (bladnr < 1 || bladnr > 10 || soortnr < 0 || soortnr > 2)
+    if (!spelergekozen() || bladnr < 1 || bladnr > 10 || soortnr < 0 || soortnr > 2)
         return;
     const QString gevolg = QStringLiteral("De punten van deze oefening zijn niet bewaard.");
     const FolderLock slot(gegevensmap());

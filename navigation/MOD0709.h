@@ -59,6 +59,9 @@ bool eigenresultatenbestand(const QString& kern);
 void laadspelers();
 // Writes every entry of the start screen's player list to the roster.
 void bewaarspelers();
+// Whether a player has been chosen (spelerpad is set); without one there is no results file,
+// and the procedures below neither read nor write one.
+bool spelergekozen();
 // Makes sure the results file of spelerpad exists with (at least) twelve records; stored
 // records are kept.
 void maakresultatenbestand();

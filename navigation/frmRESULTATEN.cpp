@@ -163,7 +163,8 @@ void toonresultaten() {
     frmRESULTATEN& f = tabel();
     auto& records = MOD0709.resultaatrecords;
     RecordFile bestand(resolvePath(MOD0709.spelerpad + ".dat"), Gedeeld::resultaatlengte);
-    bestand.open();
+    if (spelergekozen())
+        bestand.open();
     MOD0709.aantalrecords = 0;
     // Only the records with a row in the table are read.
     const int gelezen = std::min(bestand.count(), frmRESULTATEN::rijen);

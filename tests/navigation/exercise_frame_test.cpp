@@ -1,4 +1,5 @@
 #include "navigation/frmOPSTART.h"
+#include "navigation/frmRESULTATEN.h"
 #include "navigation/frmSCOREBORD.h"
 #include "navigation/frmSTART0709.h"
 #include "navigation/MOD0709.h"
@@ -6,7 +7,10 @@
 #include "proefoefening.h"
 #include "support/spel.h"
 
+#include <QDir>
 #include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
 
 using namespace platform;
 
@@ -249,6 +253,24 @@ TEST_F(ExerciseFrameTest, NoScoreIsStoredForASheetOrVariantOutOfRange) {
     for (auto [sheet, variant] : {std::pair{0, 0}, {11, 0}, {-1, 1}, {1, 3}, {1, -1}})
         bewaarresultaat(short(sheet), short(variant));
     EXPECT_EQ(results(), QByteArray(1680, ' '));
+}
+
+TEST_F(ExerciseFrameTest, WithoutAPlayerNoResultsFileIsReadOrWrittenAnywhere) {
+    QTemporaryDir werkmap;
+    const QString vorige = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(werkmap.path()));
+    const QStringList gegevens = QDir(dataPath("")).entryList(QDir::Files | QDir::Hidden);
+    MOD0709.spelerpad.clear();
+    MOD0709.punten = 4;
+    MOD0709.pogingen = 5;
+    maakresultatenbestand();
+    bewaarresultaat(1, 0);
+    form<frmRESULTATEN>().Show();
+    toonresultaten();
+    EXPECT_EQ(MOD0709.aantalrecords, 0);
+    QDir::setCurrent(vorige);
+    EXPECT_EQ(QDir(werkmap.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(dataPath("")).entryList(QDir::Files | QDir::Hidden), gegevens);
 }
 
 TEST_F(ExerciseFrameTest, CountsOfAThousandOrMoreAreStoredAs999) {
