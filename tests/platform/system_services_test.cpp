@@ -71,7 +71,7 @@ protected:
 
 TEST_F(SystemServicesTest, AWaitingSoundTakesItsTimeAndNoTimerTicksInsideIt) {
     const QString wave = dir.filePath("toon.wav");
-    writeWave(wave, 300);
+    writeWave(wave, 430);
     auto& stage = form<Stage>();
     stage.Show();
     Timer timer(stage);
@@ -82,13 +82,15 @@ TEST_F(SystemServicesTest, AWaitingSoundTakesItsTimeAndNoTimerTicksInsideIt) {
         ++ticks;
         ticksInside += playing;
     };
-    timer.setInterval(10);
+    // Two ticks fall inside the sound; the next is due some 170 ms after it ends, well after
+    // the check below even on a busy machine.
+    timer.setInterval(200);
     const qint64 took = timed([&] {
         playing = true;
         sndPlaySoundA(wave, 2);
         playing = false;
     });
-    EXPECT_GE(took, 280);
+    EXPECT_GE(took, 410);
     EXPECT_LT(took, 2000);
     EXPECT_EQ(ticksInside, 0);
     QCoreApplication::processEvents();
