@@ -23,6 +23,9 @@ Oefenvenster::Oefenvenster(int bladnr) {
     cmdEINDE.setCaption("Klaar");
     cmdEINDE.setFont("MS Sans Serif", 9.75, true);
     cmdEINDE.Click = [this] { cmdEINDE_Click(); };
+    // No stray key leaves the exercise; the little computer too is for the mouse.
+    cmdEINDE.setTabStop(false);
+    picOEFNR.setTabStop(false);
 
     picOEFNR.setBorderStyle(0);
     picOEFNR.Move(0, 0, 615, 945);
@@ -103,6 +106,7 @@ void Oefenvenster::afronden() {
         return;
     afgerond_ = true;
     bewaarresultaat(MOD0709.blad, MOD0709.soort);
+    cmdEINDE.setTabStop(true);
 }
 
 void Oefenvenster::toonmenu() {

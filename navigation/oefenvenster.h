@@ -33,7 +33,8 @@ QString computerplaatje(int bladnr);
 // run by the window's close button) shows the menu. The board goes with the window.
 class Oefenvenster : public platform::Form {
 public:
-    // "Klaar"; the window's own handler is cmdEINDE_Click.
+    // "Klaar"; the window's own handler is cmdEINDE_Click. Until completion it is out of the
+    // tab order, so that only the mouse or the program's own SetFocus reaches it.
     platform::CommandButton cmdEINDE{*this};
     // The little computer; its click (picOEFNR_Click) replays the instruction.
     platform::PictureBox picOEFNR{*this};

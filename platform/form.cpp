@@ -186,6 +186,8 @@ void Form::restoreFocus() {
             control->SetFocus();
             return;
         }
+    // Without a tab stop the window itself holds the focus, and keys do nothing.
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace platform

@@ -233,7 +233,7 @@ TEST_F(CrosswordTest, ASolvedCellReachedWithTabKeepsItsLetterAndNothingIsJudged)
     EXPECT_EQ(f.txtANTWOORD[1].Text(), "T");
     EXPECT_TRUE(focused(f.txtANTWOORD[2]));
     press(Qt::Key_Tab);
-    EXPECT_TRUE(focused(f.cmdEINDE));
+    EXPECT_FALSE(focused(f.cmdEINDE)) << "\"Klaar\" is for the mouse while the crossword runs";
     f.txtANTWOORD[0].SetFocus();
     press(Qt::Key_Delete);
     press(Qt::Key_Home);
