@@ -44,6 +44,26 @@ QPixmap LoadPicture(const QString& path) {
 
 namespace {
 
+// A picture smoothly scaled for the screen, made once and again only when the picture or the
+// size wanted changes: scaling on every paint would cost each repaint far more.
+class ScaledPicture {
+public:
+    const QPixmap& of(const QPixmap& picture, QSize size, Qt::AspectRatioMode mode) {
+        if (picture.cacheKey() != key_ || size != size_) {
+            key_ = picture.cacheKey();
+            size_ = size;
+            scaled_ = picture.size() == size ? picture
+                                             : picture.scaled(size, mode, Qt::SmoothTransformation);
+        }
+        return scaled_;
+    }
+
+private:
+    qint64 key_ = 0;
+    QSize size_;
+    QPixmap scaled_;
+};
+
 int toPixels(int twips, double scale) {
     return int(std::lround(twips * scale / 15.0));
 }
@@ -588,8 +608,7 @@ protected:
             const double scale = owner_.form().scale();
             QSize size = (QSizeF(picture.size()) * scale).toSize();
             size = size.boundedTo(area.size());
-            const QPixmap shown =
-                picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QPixmap& shown = scaled_.of(picture, size, Qt::KeepAspectRatio);
             painter.drawPixmap(area.left() + (area.width() - shown.width()) / 2, area.top(), shown);
             flags |= Qt::AlignBottom;
         } else {
@@ -610,6 +629,7 @@ protected:
 
 private:
     CommandButton& owner_;
+    ScaledPicture scaled_;
 };
 
 CommandButton::CommandButton(Container& parent)
@@ -897,10 +917,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (!owner_.Picture().isNull()) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), owner_.Picture());
-        }
+        if (!owner_.Picture().isNull())
+            painter.drawPixmap(0, 0, scaled_.of(owner_.Picture(), size(), Qt::IgnoreAspectRatio));
         if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
@@ -913,6 +931,7 @@ protected:
 private:
     Image& owner_;
     MouseOrder mouse_;
+    ScaledPicture scaled_;
 };
 
 } // namespace
@@ -961,10 +980,8 @@ protected:
         if (autoFillBackground())
             painter.fillRect(rect(), palette().color(QPalette::Window));
         if (!owner_.picture_.isNull()) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            const QSizeF size = QSizeF(owner_.picture_.size()) * owner_.form().scale();
-            painter.drawPixmap(QRectF(QPointF(0, 0), size), owner_.picture_,
-                               QRectF(owner_.picture_.rect()));
+            const QSize size = (QSizeF(owner_.picture_.size()) * owner_.form().scale()).toSize();
+            painter.drawPixmap(0, 0, scaled_.of(owner_.picture_, size, Qt::IgnoreAspectRatio));
         }
         if (borderStyle)
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
@@ -978,6 +995,7 @@ protected:
 private:
     PictureBox& owner_;
     MouseOrder mouse_;
+    ScaledPicture scaled_;
 };
 
 PictureBox::PictureBox(Container& parent)
