@@ -6,7 +6,7 @@
 //   board left out);
 // - the processor time a blocking wait takes per second, against an idle Qt event loop, and
 //   how long Sleep(20) really lasts;
-// - painting the crossword's picture again.
+// - painting the crossword window and its picture alone again.
 #include "app/oefeningen.h"
 #include "navigation/frmOPSTART.h"
 #include "navigation/frmSTART0709.h"
@@ -239,9 +239,9 @@ void Sleep20(benchmark::State& state) {
 }
 BENCHMARK(Sleep20)->Iterations(250)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The crossword's picture painted again, at the scale of a 1280 x 1024 window, as after each
-// letter.
-void RepaintCrosswordPicture(benchmark::State& state) {
+// The crossword window painted again after a letter, at the scale of a 1280 x 1024 window:
+// its cells over the picture, and the picture beneath them.
+void RepaintCrossword(benchmark::State& state) {
     Game<SilentServices> game;
     MOD0709.blad = 9;
     platform::form<frmSTART0709>().Show();
@@ -252,7 +252,30 @@ void RepaintCrosswordPicture(benchmark::State& state) {
     for (auto _ : state)
         crossword.Image1.widget().repaint();
 }
-BENCHMARK(RepaintCrosswordPicture)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RepaintCrossword)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The crossword's picture alone in a window of the same design size, painted again.
+class PictureOnly final : public platform::Form {
+public:
+    PictureOnly() {
+        setDesignSize(12000, 9000);
+        picture.Move(240, 300);
+        picture.setPicture(platform::LoadPicture(":/kruiswoord.png"));
+    }
+    platform::Image picture{*this};
+};
+
+void RepaintPicture(benchmark::State& state) {
+    Game<SilentServices> game;
+    auto& window = platform::form<PictureOnly>();
+    window.Show();
+    game.app.window().setWindowState(Qt::WindowNoState);
+    game.app.window().setGeometry(0, 0, 1280, 1024);
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.picture.widget().repaint();
+}
+BENCHMARK(RepaintPicture)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
