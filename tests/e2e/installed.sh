@@ -7,8 +7,7 @@ game="$1"
 work="$(mktemp -d)"
 prefix="$work/prefix"
 export ZOMERSTAP_DATA="$work/data" XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS="$work/xdg"
-display=":$((RANDOM % 400 + 100))"
-while [ -e "/tmp/.X${display#:}-lock" ]; do display=":$((RANDOM % 400 + 100))"; done
+. "$(dirname "$0")/virtual_display.bash"
 
 pids=()
 cleanup() {
@@ -28,11 +27,15 @@ for size in 48 128 256; do
     cmp "$assets/icoon_$size.png" "$icons/${size}x$size/apps/zomerstap.png"
 done
 cmp "$assets/icoon.svg" "$icons/scalable/apps/zomerstap.svg"
+# The installed program carries no debugging symbols.
+if readelf -S "$prefix/bin/zomerstap" | grep -q '\.debug_'; then
+    echo "the installed program is not stripped" >&2
+    exit 1
+fi
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
+start_display 1280x1024
+pids+=("$xvfb_pid")
 export DISPLAY="$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Starts program $1 from /, and waits until it shows $2 windows titled Zomerstap.
 start() {

@@ -7,8 +7,7 @@ work="$(mktemp -d)"
 export ZOMERSTAP_DATA="$work/data"
 mkdir -p "$ZOMERSTAP_DATA"
 width=1280 height=1024
-display=":$((RANDOM % 400 + 100))"
-while [ -e "/tmp/.X${display#:}-lock" ]; do display=":$((RANDOM % 400 + 100))"; done
+. "$(dirname "$0")/virtual_display.bash"
 
 pids=()
 cleanup() {
@@ -18,10 +17,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
+start_display "${width}x${height}"
+pids+=("$xvfb_pid")
 export DISPLAY="$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 pids+=($!)

@@ -15,19 +15,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-free_display() {
-    local d=$((RANDOM % 400 + 500))
-    while [ -e "/tmp/.X$d-lock" ]; do d=$((RANDOM % 400 + 500)); done
-    echo ":$d"
-}
-
+. "$(dirname "$0")/virtual_display.bash"
 displays=()
 for _ in 1 2; do
-    d="$(free_display)"
-    Xvfb "$d" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do xdpyinfo -display "$d" >/dev/null 2>&1 && break; sleep 0.1; done
-    displays+=("$d")
+    start_display 1024x768
+    pids+=("$xvfb_pid")
+    displays+=("$display")
 done
 
 # Waits until the start screen is up on display $1.
