@@ -312,6 +312,9 @@ TEST_F(FormsTest, ATimerDueDuringAPauseTicksOnceAfterIt) {
     insidePause = true;
     game().pause(200);
     insidePause = false;
+    // Some twenty ticks fell due inside the pause; the next is now due well after the check
+    // below, even on a busy machine.
+    timer.setInterval(250);
     EXPECT_FALSE(tickedInside);
     EXPECT_EQ(ticks, 0);
     settle();
