@@ -367,6 +367,27 @@ void Unload(Form& form) {
 
 // ---------------------------------------------------------------- services
 
+namespace {
+
+class RealTicker final : public Ticker {
+public:
+    explicit RealTicker(std::function<void()> due) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(due));
+    }
+    void start(int ms) override { timer_.start(ms); }
+    void stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+std::unique_ptr<Ticker> Services::ticker(std::function<void()> due) {
+    return std::make_unique<RealTicker>(std::move(due));
+}
+
 void sndPlaySoundA(const QString& path, int flag) {
     app().services().sndPlaySoundA(path, flag);
 }

@@ -1082,15 +1082,14 @@ void Line::relayout() {
 
 // ---------------------------------------------------------------- Timer
 
-Timer::Timer(Form& form) : form_(form) {
+Timer::Timer(Form& form)
+    : form_(form), ticker_(app().services().ticker([this] {
+          if (app().blocked())
+              app().timerDue(*this);
+          else
+              fire();
+      })) {
     form_.timers_.push_back(this);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (app().blocked())
-            app().timerDue(*this);
-        else
-            fire();
-    });
 }
 
 Timer::~Timer() {
@@ -1110,7 +1109,7 @@ void Timer::setEnabled(bool enabled) {
 
 void Timer::stop() {
     enabled_ = false;
-    timer_.stop();
+    ticker_->stop();
 }
 
 void Timer::fire() {
@@ -1120,9 +1119,9 @@ void Timer::fire() {
 
 void Timer::update() {
     if (enabled_ && interval_ > 0 && !form_.unloading_)
-        timer_.start(interval_);
+        ticker_->start(interval_);
     else
-        timer_.stop();
+        ticker_->stop();
 }
 
 } // namespace platform

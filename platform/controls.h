@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <concepts>
 #include <cstdint>
@@ -331,7 +332,7 @@ public:
 private:
     void update();
     Form& form_;
-    QTimer timer_;
+    std::unique_ptr<Ticker> ticker_;
     int interval_ = 0;
     bool enabled_ = true;
 };

@@ -4,7 +4,19 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace platform {
+
+// What a Timer ticks on: after start(ms) it calls its due function every ms milliseconds
+// until stop() or its end.
+class Ticker {
+public:
+    virtual ~Ticker() = default;
+    virtual void start(int ms) = 0;
+    virtual void stop() = 0;
+};
 
 // What the game asks of the system beyond its windows. The real implementation plays
 // sound, really waits and follows the system's clock and locale; the tests give their own.
@@ -25,6 +37,9 @@ public:
     // the points board took new counts. A real run has nothing to do; tests note them.
     virtual void pageShown(const QString& /*caption*/) {}
     virtual void boardChanged(int /*punten*/, int /*op*/) {}
+
+    // A ticker on this system's clock that calls due at each tick; by default the real clock.
+    virtual std::unique_ptr<Ticker> ticker(std::function<void()> due);
 };
 
 // The old platform's calls, forwarded to the running application's services.

@@ -47,6 +47,14 @@ TEST_F(FarewellTest, FramesAlternateFromTheFirstTickAndTheSixtiethEndsTheProgram
     EXPECT_TRUE(shows(f.Picture1, f.Picture3)) << "the sixtieth tick changes no frame";
 }
 
+TEST_F(FarewellTest, TheProgramEndsSixSecondsAfterTheFarewellOpens) {
+    form<frmEINDE>();
+    passTime(5999);
+    EXPECT_FALSE(services_.ended);
+    passTime(1);
+    EXPECT_TRUE(services_.ended);
+}
+
 // A wave file of silence, 16-bit mono at 22,050 Hz.
 void writeWave(const QString& path, int ms) {
     const std::uint32_t data = 22050 * 2 * ms / 1000;
@@ -68,7 +76,8 @@ void writeWave(const QString& path, int ms) {
     file.write(bytes);
 }
 
-// The farewell in real time, with the sounds of a working folder of its own.
+// The farewell in real time, with the sounds of a working folder of its own: the tune is
+// waited for, the animation's timer ticks on the system's clock.
 class FarewellTimingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,12 +112,6 @@ TEST_F(FarewellTimingTest, EndsAboutSixSecondsAfterTheTune) {
     const qint64 took = farewell();
     EXPECT_GE(took, 1000 + 5800);
     EXPECT_LE(took, 1000 + 6800);
-}
-
-TEST_F(FarewellTimingTest, WithoutItsTuneTheAnimationStartsAtOnce) {
-    const qint64 took = farewell();
-    EXPECT_GE(took, 5800);
-    EXPECT_LE(took, 6800);
 }
 
 } // namespace

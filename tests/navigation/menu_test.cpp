@@ -100,24 +100,24 @@ TEST_F(MenuTest, TheTunePlaysOnceAfterEachFreshLoad) {
     registreeroefening(1, 0, [] { form<ProefOefening>(); });
     kiesBlad(0);
     EXPECT_EQ(tunes(), 0) << "not before the timer's tick";
-    settle(300);
+    passTime(300);
     EXPECT_EQ(tunes(), 1);
     EXPECT_FALSE(menu().Timer1.Enabled());
 
     form<frmOPSTART>().Show();
     kiesBlad(0);
-    settle(300);
+    passTime(300);
     EXPECT_EQ(tunes(), 1) << "a menu still loaded plays no tune";
 
     click(menu().cmdSOORT[0]);
     click(form<ProefOefening>().cmdEINDE);
-    settle(300);
+    passTime(300);
     EXPECT_EQ(tunes(), 1) << "nor when an exercise hands back to it";
 
     click(menu().cmdSOORT[3]);
     EXPECT_FALSE(game().loaded<frmSTART0709>());
     kiesBlad(0);
-    settle(300);
+    passTime(300);
     EXPECT_EQ(tunes(), 2);
 }
 

@@ -309,8 +309,10 @@ TEST_F(FormsTest, ATimerDueDuringAPauseTicksOnceAfterIt) {
         tickedInside |= insidePause;
     };
     timer.setInterval(10);
+    // Fifty ticks of the clock fall due while the pause lasts.
+    QTimer::singleShot(20, [this] { services_.advance(500); });
     insidePause = true;
-    game().pause(200);
+    game().pause(100);
     insidePause = false;
     // Some twenty ticks fell due inside the pause; the next is now due well after the check
     // below, even on a busy machine.

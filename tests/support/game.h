@@ -23,6 +23,11 @@ protected:
     platform::Application& game() { return *app_; }
     // Lets the event loop run: posted work, replayed input.
     static void settle(int ms = 0);
+    // Lets ms milliseconds pass on the test clock: the game's timers tick as they fall due.
+    void passTime(int ms) {
+        services_.advance(ms);
+        settle();
+    }
 
     void type(const QString& text);
     void press(Qt::Key key);

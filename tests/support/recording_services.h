@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,9 @@ namespace platform {
 //     "page <caption>"           a page came to the front
 // A test that cares about order asserts on a slice of it, for instance only({"sound", "board"})
 // after log.clear(). sounds, sleeps and messages hold the same calls, each kind on its own.
+//
+// Timers tick on a test clock that stands still until the test calls advance(ms); a pause
+// (Sleep) does not move it.
 class RecordingServices final : public Services {
 public:
     struct Sound {
@@ -61,6 +66,21 @@ public:
         note("board " + QString::number(punten) + " op " + QString::number(op));
     }
 
+    std::unique_ptr<Ticker> ticker(std::function<void()> due) override {
+        return std::make_unique<TestTicker>(*this, std::move(due));
+    }
+    // Moves the test clock ms milliseconds on; every tick that falls due on the way runs, in
+    // the order of its time.
+    void advance(int ms) {
+        const long long end = now_ + ms;
+        while (TestTicker* next = firstDue(end)) {
+            now_ = next->next;
+            next->next += next->interval;
+            next->due();
+        }
+        now_ = end;
+    }
+
     // The lines of log whose first word is one of kinds, in order.
     std::vector<std::string> only(std::initializer_list<std::string_view> kinds) const {
         std::vector<std::string> lines;
@@ -80,7 +100,34 @@ public:
     bool ended = false;
 
 private:
+    struct TestTicker final : Ticker {
+        TestTicker(RecordingServices& c, std::function<void()> d) : clock(c), due(std::move(d)) {
+            clock.tickers_.push_back(this);
+        }
+        ~TestTicker() override { std::erase(clock.tickers_, this); }
+        void start(int ms) override {
+            interval = ms;
+            next = clock.now_ + ms;
+        }
+        void stop() override { next = -1; }
+
+        RecordingServices& clock;
+        std::function<void()> due;
+        int interval = 0;
+        long long next = -1; // the time of the next tick; -1 while stopped
+    };
+
+    TestTicker* firstDue(long long end) const {
+        TestTicker* first = nullptr;
+        for (TestTicker* t : tickers_)
+            if (t->next >= 0 && t->next <= end && (!first || t->next < first->next))
+                first = t;
+        return first;
+    }
     void note(const QString& line) { log.push_back(line.toStdString()); }
+
+    long long now_ = 0;
+    std::vector<TestTicker*> tickers_;
 };
 
 } // namespace platform
