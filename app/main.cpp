@@ -24,5 +24,5 @@ int main(int argc, char* argv[]) {
     platform::form<frmOPSTART>();
     platform::reportMissingDataFolder();
     platform::reportMissingRuntimeFolders();
-    return QApplication::exec();
+    return game.exec();
 }

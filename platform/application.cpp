@@ -223,6 +223,19 @@ void Application::end() {
     window_.hide();
     if (pauseLoop_)
         pauseLoop_->quit();
+    // Only the loop of exec(): without it, exit() would make every later event loop of the
+    // process return at once.
+    if (executing_)
+        QCoreApplication::exit(0);
+}
+
+int Application::exec() {
+    if (ended_)
+        return 0;
+    executing_ = true;
+    const int status = QCoreApplication::exec();
+    executing_ = false;
+    return status;
 }
 
 void Application::pause(int ms) {

@@ -64,8 +64,10 @@ public:
     // Runs a handler of the game unless the program has ended.
     void dispatch(const std::function<void()>& handler);
     bool ended() const { return ended_; }
-    // Closes every window; no handler runs after it.
+    // Closes every window; no handler runs after it. When exec() runs, it returns.
     void end();
+    // Runs the program's event loop until end(); 0 as the program's exit status.
+    int exec();
 
     // Keeps the windows painted for ms milliseconds while no handler runs and input waits.
     void pause(int ms);
@@ -120,6 +122,7 @@ private:
     bool draining_ = false;
     bool drainScheduled_ = false;
     bool ended_ = false;
+    bool executing_ = false;
 };
 
 inline Application& app() {

@@ -3,7 +3,6 @@
 #include "platform/application.h"
 #include "platform/paths.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -56,7 +55,6 @@ void SystemServices::MsgBox(const QString& text, const QString& title) {
 
 void SystemServices::End() {
     app().end();
-    QCoreApplication::exit(0);
 }
 
 } // namespace platform

@@ -280,7 +280,7 @@ TEST_F(FormsTest, KeysTypedDuringAPauseArriveAfterItInOrderAtTheFocus) {
     f.Show();
     f.boxes[0].SetFocus();
     settle();
-    QTimer::singleShot(20, [this] { type("ab"); });
+    QTimer::singleShot(20, &game().window(), [this] { type("ab"); });
     f.boxes[0].KeyPress = [&](int& key) {
         f.log.push_back("key " + std::to_string(key));
         if (key == '1') {
@@ -328,7 +328,7 @@ TEST_F(FormsTest, ACloseRequestDuringAPauseWaitsUntilItIsOver) {
     auto& other = form<Other>();
     form<Sample>().Show();
     other.Show();
-    QTimer::singleShot(10, [this] { closeWindow(); });
+    QTimer::singleShot(10, &game().window(), [this] { closeWindow(); });
     game().pause(100);
     EXPECT_TRUE(game().loaded<Other>());
     settle();

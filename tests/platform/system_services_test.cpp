@@ -127,6 +127,6 @@ TEST_F(SystemServicesTest, EndingFromAHandlerLeavesTheProgramsEventLoop) {
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     stuck.start(3000);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(game.exec(), 0);
     EXPECT_FALSE(game.window().isVisible());
 }
