@@ -6,7 +6,10 @@ using namespace platform;
 
 GetypteAntwoorden::GetypteAntwoorden(Oefenvenster& venster, ControlArray<TextBox>& vakken,
                                      double& huidig, Stappen stappen)
-    : venster_(venster), vakken_(vakken), huidig_(huidig), stappen_(std::move(stappen)) {}
+    : venster_(venster), vakken_(vakken), huidig_(huidig), stappen_(std::move(stappen)) {
+    for (auto& vak : vakken_)
+        vak->GotFocus = [this, Index = vak->Index()] { GotFocus(Index); };
+}
 
 void GetypteAntwoorden::allesleeg() {
     for (auto& vak : vakken_) {
@@ -30,6 +33,7 @@ void GetypteAntwoorden::KeyPress(int Index, int& KeyAscii) {
         return;
     }
     stappen_.goed(Index);
+    vakken_[Index].setLocked(true);
     if (Index + 1 < vakken_.Count()) {
         TextBox& volgende = vakken_[Index + 1];
         volgende.setEnabled(true);
@@ -46,6 +50,12 @@ void GetypteAntwoorden::Click(int) {
     if (venster_.afgerond())
         venster_.cmdEINDE.SetFocus();
     else
+        huidigvak().SetFocus();
+}
+
+// Until completion; after it every box is answered and the focus may rest in any of them.
+void GetypteAntwoorden::GotFocus(int Index) {
+    if (vakken_[Index].Locked() && !venster_.afgerond())
         huidigvak().SetFocus();
 }
 

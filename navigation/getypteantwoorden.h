@@ -9,8 +9,9 @@
 // them. The current box is the one at the index huidig (MOD0709.huidig or MOD0709.huidigvak);
 // Enter is judged only there and never after completion. A right answer opens the next box
 // and makes it current; after the last box the window's end sequence runs and the focus goes
-// to "Klaar". A click on a box sends the focus back to the current box, or to "Klaar" once the
-// exercise is completed.
+// to "Klaar". A box answered right is locked: it keeps its answer, and until completion the
+// focus that lands in it goes on to the current box. A click on a box sends the focus back to
+// the current box, or to "Klaar" once the exercise is completed.
 class GetypteAntwoorden {
 public:
     // What the window does itself.
@@ -43,6 +44,7 @@ public:
 
 private:
     platform::TextBox& huidigvak() { return vakken_[int(huidig_)]; }
+    void GotFocus(int Index);
 
     Oefenvenster& venster_;
     platform::ControlArray<platform::TextBox>& vakken_;

@@ -437,6 +437,11 @@ protected:
             if (const int code = characterCode(c); code > 0)
                 owner_.typed(code);
     }
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (owner_.GotFocus)
+            app().dispatch(owner_.GotFocus);
+    }
     void mousePressEvent(QMouseEvent* event) override {
         QLineEdit::mousePressEvent(event);
         mouse_.press(owner_, *event);

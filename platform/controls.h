@@ -190,6 +190,8 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void()> Change;
     std::function<void()> DblClick;
+    // The box has just taken the focus, by a key, the mouse or the program.
+    std::function<void()> GotFocus;
 
 private:
     friend class TextBoxWidget;

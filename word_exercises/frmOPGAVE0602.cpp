@@ -114,6 +114,8 @@ frmOPGAVE0602::frmOPGAVE0602()
     Text1.setForeColor(0x000040C0);
     Text1.setFont("MS Sans Serif", 12, true);
     Text1.Move(720, 150, 4905, 375);
+    Text1.setLocked(true);
+    Text1.setTabStop(false);
 
     Frame1.setBorderStyle(0);
     Frame1.setBackColor(0x00C0E0FF);

@@ -236,18 +236,25 @@ TEST_F(Sheet31Test, ClicksAndTheLittleComputerSendTheFocusBackToTheCurrentBox) {
     EXPECT_TRUE(services_.sounds.empty()) << "no replay after the end";
 }
 
-TEST_F(Sheet31Test, EnterInAnAnsweredBoxOrAfterTheEndIsNotJudged) {
+// An answered box keeps its answer, and the focus that lands in it, by Shift+Tab or otherwise,
+// goes on to the current box; after the end nothing is judged at all.
+TEST_F(Sheet31Test, AnAnsweredBoxKeepsItsAnswerAndSendsTheFocusOn) {
     auto& w = open<frmOPGAVE3404>(0);
     answer(keys0[0]);
     answer(keys0[1]);
+    const QString answered = w.txtANTWOORD[1].Text();
     press(Qt::Key_Backtab);
-    ASSERT_TRUE(w.txtANTWOORD[1].hasFocus()) << "Shift+Tab reaches an answered box";
-    enter();
+    EXPECT_TRUE(w.txtANTWOORD[2].hasFocus());
+    w.txtANTWOORD[0].SetFocus();
+    EXPECT_TRUE(w.txtANTWOORD[2].hasFocus());
+    press(Qt::Key_Backspace);
+    type("9");
+    EXPECT_EQ(w.txtANTWOORD[1].Text(), answered);
     EXPECT_EQ(MOD0709.pogingen, 2);
     EXPECT_EQ(MOD0709.huidig, 2);
     EXPECT_FALSE(w.txtANTWOORD[3].Enabled());
 
-    click(w.txtANTWOORD[0]);
+    press(Qt::Key_Backspace);
     for (int i = 2; i < 18; ++i)
         answer(keys0[i]);
     ASSERT_EQ(counts(record(), 0), "018/018");

@@ -376,14 +376,16 @@ TEST_F(WordProblemsTest, TheLittleComputerReplaysTheInstructionAndReturnsToTheCu
 TEST_F(WordProblemsTest, AnAnsweredBoxIsNotJudgedAgainNorTheEndRunAgain) {
     LeesEnReken& w = open(0);
     play(0, 0, 3);
+    const QString answered = w.txtANTWOORD[3].Text();
     press(Qt::Key_Backtab);
-    ASSERT_TRUE(focused(w.txtANTWOORD[3]));
-    enter();
+    EXPECT_TRUE(focused(w.txtANTWOORD[4])) << "the focus goes on to the current box";
+    press(Qt::Key_Backspace);
+    type("x");
+    EXPECT_EQ(w.txtANTWOORD[3].Text(), answered);
     EXPECT_EQ(MOD0709.pogingen, 4);
     EXPECT_EQ(MOD0709.huidig, 4);
-    EXPECT_TRUE(focused(w.txtANTWOORD[3]));
 
-    click(w.txtANTWOORD[3]);
+    press(Qt::Key_Backspace);
     play(0, 4, 18);
     const QByteArray stored = fileBytes("Anna.dat");
     services_.sounds.clear();

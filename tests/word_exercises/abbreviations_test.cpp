@@ -277,18 +277,22 @@ TEST_F(AbbreviationsTest, AClickOnABoxSendsTheFocusToTheCurrentBoxThenToKlaar) {
     }
 }
 
-// An answered box can still be reached with Shift+Tab; Enter there judges nothing, and after
-// the end nothing is judged at all.
-TEST_F(AbbreviationsTest, EnterOutsideTheCurrentBoxJudgesNothing) {
+// An answered box keeps its answer, and the focus that lands in it, by Shift+Tab or otherwise,
+// goes on to the current box; after the end nothing is judged at all.
+TEST_F(AbbreviationsTest, AnAnsweredBoxKeepsItsAnswerAndSendsTheFocusOn) {
     frmOPGAVE2102& f = open(0);
     playUpTo(0, 2);
+    const QString answered = f.txtANTWOORD[1].Text();
     QTest::keyClick(game().window().windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_TRUE(focused(f.txtANTWOORD[1]));
-    enter();
+    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
+    f.txtANTWOORD[1].SetFocus();
+    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
+    press(Qt::Key_Backspace);
+    type("x");
+    EXPECT_EQ(f.txtANTWOORD[1].Text(), answered);
     EXPECT_EQ(MOD0709.pogingen, 2);
 
-    click(f.txtANTWOORD[1]);
-    ASSERT_TRUE(focused(f.txtANTWOORD[2]));
+    press(Qt::Key_Backspace);
     for (int i = 2; i < frmOPGAVE2102::vakken; ++i)
         answer(Variants[0].written[i]);
     const QByteArray stored = fileBytes("Anna.dat");

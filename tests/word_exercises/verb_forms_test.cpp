@@ -282,19 +282,22 @@ TEST_F(VerbFormsTest, AClickOnABoxSendsTheFocusToTheCurrentBoxThenToKlaar) {
     }
 }
 
-// An answered box can still be reached with Shift+Tab; Enter there judges nothing, and after
-// the end nothing is judged at all.
-TEST_F(VerbFormsTest, EnterOutsideTheCurrentBoxJudgesNothing) {
+// An answered box keeps its answer, and the focus that lands in it, by Shift+Tab or otherwise,
+// goes on to the current box; after the end nothing is judged at all.
+TEST_F(VerbFormsTest, AnAnsweredBoxKeepsItsAnswerAndSendsTheFocusOn) {
     frmOPGAVE0602& f = open(0);
     playUpTo(0, 2);
     QTest::keyClick(game().window().windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_TRUE(focused(f.txtANTWOORD[1]));
-    enter();
-    EXPECT_EQ(MOD0709.pogingen, 2);
+    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
+    f.txtANTWOORD[1].SetFocus();
+    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
+    press(Qt::Key_Backspace);
+    type("x");
     EXPECT_EQ(f.txtANTWOORD[1].Text(), "help");
+    EXPECT_TRUE(f.txtANTWOORD[1].Locked());
+    EXPECT_EQ(MOD0709.pogingen, 2);
 
-    click(f.txtANTWOORD[1]);
-    ASSERT_TRUE(focused(f.txtANTWOORD[2]));
+    press(Qt::Key_Backspace);
     for (int i = 2; i < frmOPGAVE0602::vakken; ++i)
         answer(Keys[0][i]);
     const QByteArray stored = fileBytes("Anna.dat");
@@ -304,6 +307,18 @@ TEST_F(VerbFormsTest, EnterOutsideTheCurrentBoxJudgesNothing) {
     EXPECT_EQ(MOD0709.pogingen, 20);
     EXPECT_EQ(services_.sounds.size(), heard);
     EXPECT_EQ(fileBytes("Anna.dat"), stored);
+}
+
+TEST_F(VerbFormsTest, TheInstructionLineKeepsItsText) {
+    frmOPGAVE0602& f = open(0);
+    const QString line = f.Text1.Text();
+    click(f.Text1);
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    type("x");
+    EXPECT_EQ(f.Text1.Text(), line);
+    click(f.txtANTWOORD[0]);
+    EXPECT_TRUE(focused(f.txtANTWOORD[0]));
 }
 
 TEST_F(VerbFormsTest, TheComputerReplaysTheInstructionUntilTheEnd) {
