@@ -48,7 +48,8 @@ QString failure(const QString& path, Action action, QFileDevice::FileError error
         reason = QStringLiteral("de map bestaat niet");
     else if (file.isDir())
         reason = QStringLiteral("er staat een map met die naam");
-    else if (action == Action::Write && (systemError == EROFS || storage.isReadOnly()))
+    else if ((action == Action::Write || !file.exists()) &&
+             (systemError == EROFS || storage.isReadOnly()))
         reason = QStringLiteral("de schijf mag alleen gelezen worden");
     else if (action == Action::Write &&
              (systemError == ENOSPC || systemError == EDQUOT ||
