@@ -422,20 +422,19 @@ protected:
             owner_.typed(24);
             return;
         }
-        const int code = keyCode(*event);
-        if (code < 0)
-            QLineEdit::keyPressEvent(event);
-        else if (code > 0)
+        if (const int code = keyCode(*event); code > 0)
             owner_.typed(code);
+        else if (typesText(*event))
+            typeText(event->text());
+        else
+            QLineEdit::keyPressEvent(event);
     }
     void inputMethodEvent(QInputMethodEvent* event) override {
         if (!event->preeditString().isEmpty() || event->commitString().isEmpty()) {
             QLineEdit::inputMethodEvent(event);
             return;
         }
-        for (QChar c : event->commitString())
-            if (const int code = characterCode(c); code > 0)
-                owner_.typed(code);
+        typeText(event->commitString());
     }
     void focusInEvent(QFocusEvent* event) override {
         QLineEdit::focusInEvent(event);
@@ -456,8 +455,7 @@ protected:
     }
 
 private:
-    // The character code a key types, 0 for a character the code page cannot hold,
-    // -1 for a key that types no character.
+    // The code of a key that types a control code, or -1.
     static int keyCode(const QKeyEvent& event) {
         switch (event.key()) {
         case Qt::Key_Return:
@@ -468,21 +466,31 @@ private:
         case Qt::Key_Escape:
             return 27;
         default:
-            break;
+            return -1;
         }
-        if (event.text().isEmpty() ||
-            (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-            return -1;
-        return characterCode(event.text().front());
     }
-    static int characterCode(QChar c) {
-        if (c.unicode() < 32 || c.unicode() == 127)
-            return -1;
-        const QString s(c);
-        if (!fitsCp1252(s))
-            return 0;
-        return static_cast<unsigned char>(toCp1252(s).front());
+    static bool typesText(const QKeyEvent& event) {
+        const QString text = event.text();
+        return !text.isEmpty() && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+               text.front().unicode() >= 32 && text.front().unicode() != 127;
     }
+    // Each character in turn, whole (a letter beyond the basic plane is two QChars). One the
+    // code page cannot hold shows KeyPress the question mark the old platform put in its place,
+    // and is typed as it is unless the key filter changes it.
+    void typeText(const QString& text) {
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const QString character = text.mid(i, length);
+            i += length;
+            if (character.front().unicode() < 32 || character.front().unicode() == 127)
+                continue;
+            if (fitsCp1252(character))
+                owner_.typed(static_cast<unsigned char>(toCp1252(character).front()));
+            else
+                owner_.typed(Unstorable, character);
+        }
+    }
+    static constexpr int Unstorable = '?';
 
     TextBox& owner_;
     MouseOrder mouse_;
@@ -526,7 +534,8 @@ void TextBox::setSelLength(int length) {
     line.setSelection(line.cursorPosition(), length);
 }
 
-void TextBox::typed(int code) {
+void TextBox::typed(int code, const QString& character) {
+    const int typedCode = code;
     if (KeyPress) {
         raise([this, &code] { KeyPress(code); });
         if (app().ended())
@@ -547,7 +556,8 @@ void TextBox::typed(int code) {
         line.cut();
         return;
     }
-    paste(fromCp1252(QByteArray(1, char(code))));
+    paste(!character.isEmpty() && code == typedCode ? character
+                                                    : fromCp1252(QByteArray(1, char(code))));
 }
 
 void TextBox::setLocked(bool locked) {

@@ -185,8 +185,8 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
-    // The typed character's code (22 for pasting, 24 for cutting); setting it to 0 discards
-    // the key.
+    // The typed character's code (22 for pasting, 24 for cutting; "?" for a character the code
+    // page cannot hold, which is still typed as it is); setting it to 0 discards the key.
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void()> Change;
     std::function<void()> DblClick;
@@ -196,7 +196,9 @@ public:
 private:
     friend class TextBoxWidget;
     void applyColors() override;
-    void typed(int code);
+    // character: what was typed when the code page cannot hold it, typed as it is unless
+    // KeyPress changes the code.
+    void typed(int code, const QString& character = {});
     void paste(const QString& text);
     int maxLength_ = 0;
     bool locked_ = false;

@@ -6,8 +6,10 @@
 #include "platform/application.h"
 #include "support/spel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLockFile>
 
 using namespace platform;
@@ -205,6 +207,46 @@ TEST_F(StartScreenTest, NamesThatTheRosterCannotHoldAreRefused) {
     start().txtNAAM.setText(QString());
     type("Maximiliaantjes16");
     EXPECT_EQ(start().txtNAAM.Text(), "Maximiliaantjes");
+}
+
+// Every character is typed into the name box, also one the roster cannot hold: the name is
+// then refused as a whole, never stored short of a letter under another child's name.
+TEST_F(StartScreenTest, ATypedNameWithALetterTheRosterCannotHoldIsRefusedWhole) {
+    const auto byInputMethod = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    struct Case {
+        const char* name;
+        bool composed;
+    };
+    start();
+    for (const Case& c : {Case{"Ayşe", false}, Case{"Łukasz", false}, Case{"Ĳsbrand", false},
+                          Case{"Ayşe", true}, Case{"Jan😀", false}}) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << (c.composed ? " composed" : ""));
+        services_.sounds.clear();
+        start().txtNAAM.setText(QString());
+        if (c.composed)
+            byInputMethod(name);
+        else
+            type(name);
+        EXPECT_EQ(start().txtNAAM.Text(), name);
+        enter();
+        EXPECT_TRUE(defaultSoundPlayed());
+        EXPECT_EQ(start().txtNAAM.Text(), name);
+        EXPECT_TRUE(choosing());
+        EXPECT_EQ(start().lstSPELERS.ListCount(), 1);
+    }
+    EXPECT_EQ(fileBytes("spelers.dat"), QByteArray());
+    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
+
+    start().txtNAAM.setText(QString());
+    newPlayer(QString::fromUtf8("Zoë"));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(fileBytes("spelers.dat"), padded("Zo\xEB") + "Nieuwe speler  ");
+    EXPECT_EQ(fileBytes(QString::fromUtf8("Zoë.dat")), QByteArray(1680, ' '));
 }
 
 TEST_F(StartScreenTest, ANameAlreadyListedChoosesThatPlayerAndKeepsTheResults) {

@@ -88,6 +88,25 @@ TEST_F(ControlsTest, ALockedBoxKeepsItsTextButStillTakesKeysClicksAndTheFocus) {
     EXPECT_EQ(f.box.Text(), "4");
 }
 
+// A letter the code page cannot hold shows KeyPress a question mark and is typed as it is,
+// so that the rules reading the text decide; a key filter may still refuse it.
+TEST_F(ControlsTest, ALetterTheCodePageCannotHoldIsTypedAsItIs) {
+    auto& f = form<Sample>();
+    f.Show();
+    f.box.SetFocus();
+    type(QString::fromUtf8("Ayşe"));
+    EXPECT_EQ(f.box.Text(), QString::fromUtf8("Ayşe"));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"key 65", "key 121", "key 63", "key 101"}));
+
+    f.box.setText("");
+    f.box.KeyPress = [](int& key) {
+        if (key == '?')
+            key = 0;
+    };
+    type(QString::fromUtf8("Ayşe"));
+    EXPECT_EQ(f.box.Text(), "Aye");
+}
+
 TEST_F(ControlsTest, AnAutoSizedLabelIsAsWideAsItsCaptionOnOneLine) {
     auto& f = form<Sample>();
     f.Show();
