@@ -78,6 +78,10 @@ bool RecordFile::open() {
     bytes_.clear();
     changed_ = false;
     error_.clear();
+    if (path_.isEmpty()) {
+        error_ = failure(path_, Action::Open, QFileDevice::OpenError, 0, 0);
+        return false;
+    }
     QFile file(path_);
     // ReadWrite creates a missing file without truncating one that appeared meanwhile.
     errno = 0;

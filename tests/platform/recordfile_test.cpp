@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 
@@ -195,6 +196,60 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheOldFile) {
     EXPECT_EQ(file.error(),
               "Het bestand " + path() + " kan niet worden geschreven: het bestand wordt te groot.");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
+}
+
+// A small disk of its own for the life of the object, where the system lets this process mount
+// one (as root); mounted() tells whether it did.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& at) : at_(at) {
+        mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", at_}) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            QProcess::execute("umount", {at_});
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() { return QProcess::execute("mount", {"-o", "remount,ro", at_}) == 0; }
+
+private:
+    QString at_;
+    bool mounted_ = false;
+};
+
+TEST_F(RecordFileTest, AFullDiskAndADiskThatMayOnlyBeReadAreToldSo) {
+    QDir(folder_.path()).mkdir("disk");
+    SmallDisk disk(path("disk"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "this process may not mount a disk";
+    const QString existing = path("disk/spelers.dat");
+    write(existing, "Jan            ");
+    write(path("disk/filler"), QByteArray(60 * 1024, 'x'));
+    RecordFile full(path("disk/Anna.dat"), 140);
+    ASSERT_TRUE(full.open());
+    full.put(100, "x");
+    EXPECT_FALSE(full.close());
+    EXPECT_EQ(full.error(), "Het bestand " + path("disk/Anna.dat") +
+                                " kan niet worden geschreven: de schijf is vol.");
+    QFile::remove(path("disk/filler"));
+
+    ASSERT_TRUE(disk.makeReadOnly());
+    RecordFile roster(existing, 15);
+    ASSERT_TRUE(roster.open());
+    roster.put(2, "Piet");
+    EXPECT_FALSE(roster.close());
+    EXPECT_EQ(roster.error(),
+              "Het bestand " + existing +
+                  " kan niet worden geschreven: de schijf mag alleen gelezen worden.");
+    EXPECT_EQ(read(existing), "Jan            ");
+    RecordFile missing(path("disk/Bert.dat"), 140);
+    EXPECT_FALSE(missing.open());
+    EXPECT_EQ(missing.error(),
+              "Het bestand " + path("disk/Bert.dat") +
+                  " kan niet worden geopend: de schijf mag alleen gelezen worden.");
 }
 
 TEST_F(RecordFileTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
