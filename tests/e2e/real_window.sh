@@ -6,9 +6,10 @@ tests="$ZS_TESTS"
 start_display 1024x768
 xvfb=$xvfb_pid
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-shot="$(mktemp -d)/window.png"
+work="$(mktemp -d)"
+shot="$work/window.png"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb ZS_SCREENSHOT="$shot" \
-    "$tests" --gtest_filter='RealWindowTest.*' 2>&1 | tee /tmp/zs_real_window.log
-grep -q '\[  PASSED  \] 1 test' /tmp/zs_real_window.log
+    "$tests" --gtest_filter='RealWindowTest.*' 2>&1 | tee "$work/test.log"
+grep -q '\[  PASSED  \] 1 test' "$work/test.log"
 test -s "$shot"
 echo "screenshot: $shot"
