@@ -100,6 +100,10 @@ TEST_F(MenuTest, TheTunePlaysOnceAfterEachFreshLoad) {
     registreeroefening(1, 0, [] { form<ProefOefening>(); });
     kiesBlad(0);
     EXPECT_EQ(tunes(), 0) << "not before the timer's tick";
+    passTime(99);
+    EXPECT_EQ(tunes(), 0) << "not before the timer's tick";
+    passTime(1);
+    EXPECT_EQ(tunes(), 1) << "at the first tick, 100 ms after the menu opened";
     passTime(300);
     EXPECT_EQ(tunes(), 1);
     EXPECT_FALSE(menu().Timer1.Enabled());
