@@ -309,14 +309,12 @@ TEST_F(FormsTest, ATimerDueDuringAPauseTicksOnceAfterIt) {
         tickedInside |= insidePause;
     };
     timer.setInterval(10);
-    // Fifty ticks of the clock fall due while the pause lasts.
+    // Fifty ticks of the test clock fall due while the pause lasts; the clock stands still
+    // after it.
     QTimer::singleShot(20, [this] { services_.advance(500); });
     insidePause = true;
     game().pause(100);
     insidePause = false;
-    // Some twenty ticks fell due inside the pause; the next is now due well after the check
-    // below, even on a busy machine.
-    timer.setInterval(250);
     EXPECT_FALSE(tickedInside);
     EXPECT_EQ(ticks, 0);
     settle();
