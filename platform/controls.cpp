@@ -44,21 +44,40 @@ QPixmap LoadPicture(const QString& path) {
 
 namespace {
 
-// A picture smoothly scaled for the screen, made once and again only when the picture or the
-// size wanted changes: scaling on every paint would cost each repaint far more.
+// A picture drawn smoothly scaled into a rectangle. Painted again at the same size it is drawn
+// from a copy scaled once, made at that second paint in the same way: a picture shown once costs
+// no copy, one painted again and again no scaling each time.
 class ScaledPicture {
 public:
-    const QPixmap& of(const QPixmap& picture, QSize size, Qt::AspectRatioMode mode) {
-        if (picture.cacheKey() != key_ || size != size_) {
-            key_ = picture.cacheKey();
-            size_ = size;
-            scaled_ = picture.size() == size ? picture
-                                             : picture.scaled(size, mode, Qt::SmoothTransformation);
+    void draw(QPainter& painter, const QPixmap& picture, const QRect& target) {
+        if (picture.size() == target.size()) {
+            painter.drawPixmap(target.topLeft(), picture);
+            return;
         }
-        return scaled_;
+        if (picture.cacheKey() != key_ || target.size() != size_) {
+            key_ = picture.cacheKey();
+            size_ = target.size();
+            scaled_ = QPixmap();
+            drawScaled(painter, picture, target);
+            return;
+        }
+        if (scaled_.isNull()) {
+            scaled_ = QPixmap(size_);
+            scaled_.fill(Qt::transparent);
+            QPainter copy(&scaled_);
+            drawScaled(copy, picture, scaled_.rect());
+        }
+        painter.drawPixmap(target.topLeft(), scaled_);
     }
 
 private:
+    static void drawScaled(QPainter& painter, const QPixmap& picture, const QRect& target) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, picture);
+        painter.restore();
+    }
+
     qint64 key_ = 0;
     QSize size_;
     QPixmap scaled_;
@@ -621,10 +640,11 @@ protected:
         int flags = Qt::AlignHCenter | Qt::TextWordWrap;
         if (!picture.isNull()) {
             const double scale = owner_.form().scale();
-            QSize size = (QSizeF(picture.size()) * scale).toSize();
-            size = size.boundedTo(area.size());
-            const QPixmap& shown = scaled_.of(picture, size, Qt::KeepAspectRatio);
-            painter.drawPixmap(area.left() + (area.width() - shown.width()) / 2, area.top(), shown);
+            const QSize bounds = (QSizeF(picture.size()) * scale).toSize().boundedTo(area.size());
+            const QSize size = picture.size().scaled(bounds, Qt::KeepAspectRatio);
+            scaled_.draw(
+                painter, picture,
+                QRect(QPoint(area.left() + (area.width() - size.width()) / 2, area.top()), size));
             flags |= Qt::AlignBottom;
         } else {
             flags |= Qt::AlignVCenter;
@@ -933,7 +953,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (!owner_.Picture().isNull())
-            painter.drawPixmap(0, 0, scaled_.of(owner_.Picture(), size(), Qt::IgnoreAspectRatio));
+            scaled_.draw(painter, owner_.Picture(), rect());
         if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
@@ -996,7 +1016,7 @@ protected:
             painter.fillRect(rect(), palette().color(QPalette::Window));
         if (!owner_.picture_.isNull()) {
             const QSize size = (QSizeF(owner_.picture_.size()) * owner_.form().scale()).toSize();
-            painter.drawPixmap(0, 0, scaled_.of(owner_.picture_, size, Qt::IgnoreAspectRatio));
+            scaled_.draw(painter, owner_.picture_, QRect(QPoint(0, 0), size));
         }
         if (borderStyle)
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
