@@ -46,10 +46,14 @@ public:
     void sndPlaySoundA(const QString& path, int flag) override {
         sounds.push_back({path, flag});
         note("sound " + path + ' ' + QString::number(flag));
+        if (flag == 2 && duringWait)
+            duringWait();
     }
     void Sleep(int ms) override {
         sleeps.push_back(ms);
         note("pause " + QString::number(ms));
+        if (duringWait)
+            duringWait();
     }
     QDate Date() override { return today; }
     QLocale locale() override { return fixedLocale; }
@@ -98,6 +102,9 @@ public:
     QDate today{2026, 6, 1};
     QLocale fixedLocale = QLocale::c();
     bool ended = false;
+    // Runs where a real sound (flag 2) or pause would hold the game, for input that arrives
+    // meanwhile.
+    std::function<void()> duringWait;
 
 private:
     struct TestTicker final : Ticker {
