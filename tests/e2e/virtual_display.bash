@@ -2,17 +2,30 @@
 # of its own and returns once it takes connections, with its name in $display and the server's
 # process id in $xvfb_pid. The server picks a free number itself, so scripts that run side by
 # side never share a display.
+#
+# -noreset: by default the server resets whenever its last client leaves, and that reset drops
+# every client still setting up its connection, so a program starting while xdotool looks
+# for its window could be told that it cannot connect to the display.
 start_display() {
-    local number_file number=""
+    local number_file log number=""
     number_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    log="$(mktemp)"
+    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 200); do
+    # A busy machine may take a while; a server that gives up is not waited for.
+    for _ in $(seq 600); do
         number="$(head -n 1 "$number_file")"
         [ -n "$number" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.05
     done
     rm -f "$number_file"
-    [ -n "$number" ] || { echo "no virtual display started" >&2; return 1; }
+    if [ -z "$number" ]; then
+        echo "no virtual display started" >&2
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
     display=":$number"
 }
