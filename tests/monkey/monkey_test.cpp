@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -185,6 +186,7 @@ protected:
         opening_ = venster();
         bestand_ = fileBytes("Anna.dat");
         opgeslagen_ = 0;
+        laatsteOp_ = 0;
         klaarGeklikt_ = false;
     }
 
@@ -213,8 +215,8 @@ protected:
     }
 
     // Typing and clicking while a sound or a pause holds the game: it waits in the queue and is
-    // handled afterwards. It never clicks "Klaar", so that what waits always lands in the
-    // exercise.
+    // handled afterwards. It clicks no "Klaar" itself; a blank that waits may still press it once
+    // the exercise is completed.
     void typeDuringWait() {
         if (inWait_ || venster() != opening_ || wachtRuis_ <= 0)
             return;
@@ -324,6 +326,22 @@ protected:
         const int antwoorden = GetParam().venster.antwoorden;
         Oefenvenster* v = venster();
         const auto [punten, op] = bord();
+        if (v && v == opening_ && (op < laatsteOp_ || (afgerondBijVertrek_ && !v->afgerond()))) {
+            // Left and opened again within this event (a double-click on "Klaar" also presses
+            // what lies beneath it on the menu; after completion, keys that waited may press
+            // "Klaar" and a button of the menu), perhaps at the same address.
+            ASSERT_TRUE(klaarGeklikt_ || afgerondBijVertrek_ || voltooid(antwoorden))
+                << "left without \"Klaar\"";
+            opgeslagen_ = 0;
+            opNaAfloop_ = -1;
+            const auto page =
+                std::find_if(services_.log.rbegin(), services_.log.rend(),
+                             [](const std::string& l) { return l.starts_with("page "); });
+            // The log of the new opening starts where its page came to the front.
+            if (page != services_.log.rend())
+                services_.log.erase(services_.log.begin(), page.base() - 1);
+        }
+        laatsteOp_ = op;
         ASSERT_LE(punten, antwoorden);
         ASSERT_LE(punten, op);
         if (v && v == opening_ && v->afgerond()) {
@@ -340,10 +358,17 @@ protected:
         }
         if (opening_ && v != opening_) {
             // Completed before it left, within this very event perhaps: every answer counted.
-            ASSERT_TRUE(klaarGeklikt_ || afgerondBijVertrek_ || punten == antwoorden)
+            ASSERT_TRUE(klaarGeklikt_ || afgerondBijVertrek_ || voltooid(antwoorden))
                 << "left the exercise without a click on \"Klaar\" (" << (wasKey ? "key" : "mouse")
                 << ")";
         }
+    }
+
+    // Whether the board counted every answer since the window was opened.
+    bool voltooid(int antwoorden) const {
+        const std::string alles = "board " + std::to_string(antwoorden) + " op ";
+        return std::any_of(services_.log.begin(), services_.log.end(),
+                           [&](const std::string& l) { return l.starts_with(alles); });
     }
 
     // The counts the board of this opening shows: 0 op 0 until its first judged answer.
@@ -382,6 +407,7 @@ protected:
     int opgeslagen_ = 0;
     int voltooid_ = 0;
     int opNaAfloop_ = -1;
+    int laatsteOp_ = 0;
     int stelling_ = 0;
     bool afgerondBijVertrek_ = false;
     bool inWait_ = false;
