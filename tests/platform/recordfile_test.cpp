@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -252,13 +253,30 @@ TEST_F(RecordFileTest, AFullDiskAndADiskThatMayOnlyBeReadAreToldSo) {
                   " kan niet worden geopend: de schijf mag alleen gelezen worden.");
 }
 
-TEST_F(RecordFileTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
+// The child of this death test is the test program started again, running the test from its
+// beginning. It finds the file through the environment, where the parent put the path of the
+// file it made, so it makes no folder of its own for its death to leave behind.
+TEST(RecordFileDeathTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr char fileVariable[] = "ZS_INTERRUPTED_FILE";
     const QByteArray old(1680, ' ');
-    write(path(), old);
+    std::optional<QTemporaryDir> folder;
+    QString path = qEnvironmentVariable(fileVariable);
+    if (path.isEmpty()) {
+        folder.emplace();
+        path = folder->filePath("spelers.dat");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+        file.close();
+        qputenv(fileVariable, QFile::encodeName(path));
+    }
     // The process dies in the middle of writing, as in a crash or a power cut.
-    EXPECT_EXIT(rewriteWithFileSizeLimit(path()), ::testing::KilledBySignal(SIGXFSZ), "");
-    EXPECT_EQ(read(path()), old);
+    EXPECT_EXIT(rewriteWithFileSizeLimit(path), ::testing::KilledBySignal(SIGXFSZ), "");
+    qunsetenv(fileVariable);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
 }
 
 } // namespace
