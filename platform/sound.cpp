@@ -132,6 +132,9 @@ bool plausibleWave(const QByteArray& bytes) {
 } // namespace
 
 std::optional<QByteArray> loadWave(const QString& path) {
+    // An empty name, the default sound, names no file (and Qt would warn about opening one).
+    if (path.isEmpty())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
