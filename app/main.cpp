@@ -12,9 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("Zomerstap");
     QApplication::setDesktopFileName("zomerstap");
-    QIcon icon;
-    for (const int size : {48, 128, 256})
-        icon.addFile(QStringLiteral(":/icoon_%1.png").arg(size));
+    // The small icon goes with the first frame; the large ones only cost time before it.
+    QIcon icon(QStringLiteral(":/icoon_48.png"));
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
@@ -22,6 +21,11 @@ int main(int argc, char* argv[]) {
     platform::Application game(services);
     registreerOefeningen();
     platform::form<frmOPSTART>();
+    game.whenPainted([icon]() mutable {
+        for (const int size : {128, 256})
+            icon.addFile(QStringLiteral(":/icoon_%1.png").arg(size));
+        QApplication::setWindowIcon(icon);
+    });
     platform::reportMissingDataFolder();
     platform::reportMissingRuntimeFolders();
     return game.exec();

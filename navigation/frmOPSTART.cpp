@@ -134,7 +134,7 @@ frmOPSTART::frmOPSTART() {
         knop.setCaption(werkbladen[std::size_t(i)].opschrift);
         knop.setFont("Arial", 6.75);
         knop.setBackColor(0x0080FF80);
-        knop.setPicture(LoadPicture(computerplaatje(i + 1)));
+        knop.setPictureFile(computerplaatje(i + 1));
     }
     cmdSTART[10].Move(60, 6030, 2085, 405);
     cmdSTART[10].setCaption("Ik wil stoppen met spelen.");

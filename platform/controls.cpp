@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -636,7 +637,7 @@ protected:
         QRect area = rect().adjusted(4, 3, -4, -3);
         if (isDown())
             area.translate(1, 1);
-        const QPixmap& picture = owner_.picture_;
+        const QPixmap picture = owner_.Picture();
         int flags = Qt::AlignHCenter | Qt::TextWordWrap;
         if (!picture.isNull()) {
             const double scale = owner_.form().scale();
@@ -677,8 +678,21 @@ void CommandButton::setCaption(const QString& caption) {
     widget().update();
 }
 
+QPixmap CommandButton::Picture() const {
+    if (!pictureFile_.isEmpty())
+        picture_ = LoadPicture(std::exchange(pictureFile_, {}));
+    return picture_;
+}
+
 void CommandButton::setPicture(const QPixmap& picture) {
+    pictureFile_.clear();
     picture_ = picture;
+    widget().update();
+}
+
+void CommandButton::setPictureFile(const QString& path) {
+    pictureFile_ = path;
+    picture_ = QPixmap();
     widget().update();
 }
 

@@ -209,14 +209,18 @@ public:
     explicit CommandButton(Container& parent);
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
-    QPixmap Picture() const { return picture_; }
+    QPixmap Picture() const;
     void setPicture(const QPixmap& picture);
+    // The picture in the file at path (as LoadPicture), read when the button is first painted
+    // or its picture asked for: a button still hidden costs no reading.
+    void setPictureFile(const QString& path);
 
 private:
     friend class ButtonWidget;
     void applyColors() override;
     QString caption_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString pictureFile_;
 };
 
 class OptionButton final : public Control {

@@ -53,10 +53,17 @@ start() {
 
 start "$prefix/bin/zomerstap" 1
 window=$(xdotool search --onlyvisible --name '^Zomerstap$')
-icon=$(xprop -id "$window" _NET_WM_ICON)
-for size in 48 128; do
-    grep -q "Icon ($size x $size)" <<<"$icon"
+# The large icons join the small one once the first frame is on the screen.
+has_icons() {
+    local icon
+    icon=$(xprop -id "$window" _NET_WM_ICON) || return 1
+    grep -q "Icon (48 x 48)" <<<"$icon" && grep -q "Icon (128 x 128)" <<<"$icon"
+}
+for _ in $(seq 50); do
+    has_icons && break
+    sleep 0.1
 done
+has_icons
 sleep 1
 [ "$(xdotool search --onlyvisible --name '^Zomerstap$' | wc -l)" -eq 1 ]
 kill "${pids[-1]}"
