@@ -84,13 +84,13 @@ frmOPSTART::frmOPSTART() {
 
     imgSPANDOEK.Move(3600, 60, 8205, 1635);
     imgSPANDOEK.setStretch(true);
-    imgSPANDOEK.setPicture(LoadPicture(":/banner_start.png"));
+    imgSPANDOEK.setPictureFile(":/banner_start.png");
     imgPAARDEN.Move(3660, 2550, 8100, 4320);
     imgPAARDEN.setStretch(true);
-    imgPAARDEN.setPicture(LoadPicture(":/paarden.png"));
+    imgPAARDEN.setPictureFile(":/paarden.png");
     imgLUIDSPREKER.Move(9180, 7230, 480, 480);
     imgLUIDSPREKER.setStretch(true);
-    imgLUIDSPREKER.setPicture(LoadPicture(":/luidspreker.png"));
+    imgLUIDSPREKER.setPictureFile(":/luidspreker.png");
 
     fraSPELERS.Move(120, 90, 3315, 1725);
     fraSPELERS.setCaption("Wie gaat spelen?");

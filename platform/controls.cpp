@@ -37,10 +37,16 @@ QColor toQColor(Color color) {
     }
 }
 
+namespace {
+
+QString picturePath(const QString& path) {
+    return path.startsWith(QLatin1Char(':')) ? path : resolvePath(path);
+}
+
+} // namespace
+
 QPixmap LoadPicture(const QString& path) {
-    if (path.startsWith(QLatin1Char(':')))
-        return QPixmap(path);
-    return QPixmap(resolvePath(path));
+    return QPixmap(picturePath(path));
 }
 
 namespace {
@@ -966,8 +972,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (!owner_.Picture().isNull())
-            scaled_.draw(painter, owner_.Picture(), rect());
+        const QPixmap picture = owner_.Picture();
+        if (!picture.isNull())
+            scaled_.draw(painter, picture, rect());
         if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
@@ -988,8 +995,22 @@ private:
 Image::Image(Container& parent)
     : Control(parent, std::make_unique<ImageWidget>(*this), Layer::Beneath, false) {}
 
+QPixmap Image::Picture() const {
+    if (reading_.valid())
+        picture_ = QPixmap::fromImage(reading_.get());
+    return picture_;
+}
+
 void Image::setPicture(const QPixmap& picture) {
+    reading_ = {};
     picture_ = picture;
+    relayout();
+    widget().update();
+}
+
+void Image::setPictureFile(const QString& path) {
+    picture_ = QPixmap();
+    reading_ = std::async(std::launch::async, [file = picturePath(path)] { return QImage(file); });
     relayout();
     widget().update();
 }
@@ -1005,7 +1026,7 @@ void Image::setBorderStyle(int style) {
 }
 
 void Image::relayout() {
-    if (!stretch_ && !picture_.isNull()) {
+    if (!stretch_ && !Picture().isNull()) {
         const int width = picture_.width() * 15;
         const int height = picture_.height() * 15;
         if (width != Width() || height != Height()) {

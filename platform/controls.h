@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -273,9 +275,12 @@ private:
 class Image final : public Control {
 public:
     explicit Image(Container& parent);
-    QPixmap Picture() const { return picture_; }
+    QPixmap Picture() const;
     // Without Stretch the image takes the picture's own size.
     void setPicture(const QPixmap& picture);
+    // The picture in the file at path (as LoadPicture), read on a thread of its own while the
+    // program goes on, and taken when first painted or asked for.
+    void setPictureFile(const QString& path);
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
     int BorderStyle() const { return borderStyle_; }
@@ -284,7 +289,8 @@ public:
     std::function<void()> DblClick;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::future<QImage> reading_;
     bool stretch_ = false;
     int borderStyle_ = 0;
 };
