@@ -180,4 +180,31 @@ TEST_F(ControlsTest, AButtonShowsItsOwnBackColor) {
     }
 }
 
+// A picture named by its file is read later (a button's when shown, an image's on a thread of
+// its own), but shows and sizes as the picture read at once, and a picture set after it wins.
+TEST_F(ControlsTest, APictureNamedByItsFileIsThePictureOfThatFile) {
+    const QString file = ":/computer_rood.png";
+    const QImage expected = LoadPicture(file).toImage();
+    ASSERT_FALSE(expected.isNull());
+    auto& f = form<Sample>();
+    Image image{f};
+    image.setPictureFile(file);
+    EXPECT_EQ(image.Picture().toImage(), expected);
+    EXPECT_EQ(image.Width(), expected.width() * 15);
+    EXPECT_EQ(image.Height(), expected.height() * 15);
+    f.button.setPictureFile(file);
+    EXPECT_EQ(f.button.Picture().toImage(), expected);
+
+    const QPixmap other = LoadPicture(":/luidspreker.png");
+    image.setStretch(true);
+    image.setPictureFile(file);
+    image.setPicture(other);
+    f.button.setPictureFile(file);
+    f.button.setPicture(other);
+    f.Show();
+    settle();
+    EXPECT_EQ(image.Picture().toImage(), other.toImage());
+    EXPECT_EQ(f.button.Picture().toImage(), other.toImage());
+}
+
 } // namespace
