@@ -2,11 +2,11 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <unistd.h>
@@ -20,6 +20,18 @@ const QString lockName = QStringLiteral("zomerstap.lock");
 // A store takes milliseconds; a lock this old belongs to a program that hangs.
 constexpr int staleLockMs = 30'000;
 constexpr int lockWaitMs = 5'000;
+
+// The temporary file of a close(): the file's name, a dot and six letters or digits.
+bool isLeftover(QStringView name) {
+    constexpr QStringView mark = u".dat.";
+    constexpr qsizetype randomLength = 6;
+    if (name.size() <= mark.size() + randomLength)
+        return false;
+    const QStringView random = name.right(randomLength);
+    return name.chopped(randomLength).endsWith(mark) &&
+           std::all_of(random.begin(), random.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
 
 enum class Action { Open, Write };
 
@@ -153,11 +165,9 @@ void removeLeftovers(const QString& folder) {
     lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(0))
         return;
-    // The temporary file of a close(): the file's name, a dot and six letters or digits.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.dat\\.[A-Za-z0-9]{6}$"));
     QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (leftover.match(name).hasMatch())
+        if (isLeftover(name))
             dir.remove(name);
 }
 

@@ -365,13 +365,14 @@ TEST_F(StartScreenTest, ANewNameGoesOnTopOfTheRosterAsAnotherProgramLeftIt) {
 
 TEST_F(StartScreenTest, LeftoversOfCutOffWritesAreRemovedAtStart) {
     const QStringList leftovers = {"spelers.dat.Ab12Cd", "Anna.dat.q9W8e7", "Zoë.dat.000000"};
-    const QStringList kept = {"Anna.dat", "notes.txt.abcdef", "Anna.dat.abc", "Anna.dat.abcdefg"};
+    const QStringList kept = {"Anna.dat",         "notes.txt.abcdef", "Anna.dat.abc",
+                              "Anna.dat.abcdefg", ".dat.Ab12Cd",      "Anna.dat.Ab12Cé"};
     for (const QString& name : leftovers + kept)
         writeFile(name, "x");
     start();
     QStringList expected = kept + QStringList{"spelers.dat"};
     expected.sort();
-    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 TEST_F(StartScreenTest, LeftoversStayWhileAnotherProgramHoldsTheLock) {
