@@ -27,7 +27,7 @@ pids+=($!)
 # Waits until a window of the game has the title $1.
 wait_for_title() {
     for _ in $(seq 100); do
-        xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     echo "no window titled '$1'" >&2

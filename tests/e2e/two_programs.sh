@@ -26,7 +26,7 @@ done
 # Waits until the start screen is up on display $1.
 wait_for_start() {
     for _ in $(seq 100); do
-        DISPLAY="$1" xdotool search --name '^Zomerstap$' >/dev/null 2>&1 && return 0
+        DISPLAY="$1" xdotool search --onlyvisible --name '^Zomerstap$' >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     echo "no start screen on $1" >&2
