@@ -12,15 +12,16 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("Zomerstap");
     QApplication::setDesktopFileName("zomerstap");
-    // The small icon goes with the first frame; the large ones only cost time before it.
-    QIcon icon(QStringLiteral(":/icoon_48.png"));
-    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     platform::SystemServices services;
     platform::Application game(services);
     registreerOefeningen();
     platform::form<frmOPSTART>();
+    // The small icon goes with the first frame, read while the start screen's pictures are;
+    // the large ones only cost time before it, so they come after.
+    QIcon icon(QStringLiteral(":/icoon_48.png"));
+    QApplication::setWindowIcon(icon);
     game.whenPainted([icon]() mutable {
         for (const int size : {128, 256})
             icon.addFile(QStringLiteral(":/icoon_%1.png").arg(size));
