@@ -4,18 +4,10 @@
 # shows its icon. A copy of the program alone says once that it found neither folder.
 set -euo pipefail
 game="$1"
-work="$(mktemp -d)"
+. "$(dirname "$0")/virtual_display.bash"
+start_work
 prefix="$work/prefix"
 export ZOMERSTAP_DATA="$work/data" XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS="$work/xdg"
-. "$(dirname "$0")/virtual_display.bash"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 cmake --install "$(dirname "$game")" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/zomerstap.desktop"

@@ -3,19 +3,11 @@
 # worksheet and sees its menu; the roster and the player's results file are checked on disk.
 set -euo pipefail
 game="$1"
-work="$(mktemp -d)"
+. "$(dirname "$0")/virtual_display.bash"
+start_work
 export ZOMERSTAP_DATA="$work/data"
 mkdir -p "$ZOMERSTAP_DATA"
 width=1280 height=1024
-. "$(dirname "$0")/virtual_display.bash"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_display "${width}x${height}"
 pids+=("$xvfb_pid")

@@ -5,17 +5,9 @@
 set -euo pipefail
 game="$1"
 runs="${ZS_RUNS:-3}"
-work="$(mktemp -d)"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/virtual_display.bash"
+start_work
+
 displays=()
 for _ in 1 2; do
     start_display 1024x768

@@ -29,3 +29,17 @@ start_display() {
     rm -f "$log"
     display=":$number"
 }
+
+# start_work gives the script a work folder of its own in $work and a list $pids of the
+# processes it starts; at exit those processes are ended and the folder is removed.
+start_work() {
+    work="$(mktemp -d)"
+    pids=()
+    trap end_work EXIT
+}
+
+end_work() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
