@@ -1,19 +1,25 @@
 # Installs the Debian packages given that are missing: apt-get update once, then
 # install; through sudo for a user who is not root. Sourced, not run.
+# Sets the caller's local array sudo to what runs a command as root: nothing for root, sudo
+# for another user. Without sudo it says in one sentence that only root can do $1, and fails.
+zs_root() {
+    sudo=()
+    [ "$(id -u)" -eq 0 ] && return 0
+    if ! command -v sudo >/dev/null; then
+        echo "Only root can $1: run as root or install sudo." >&2
+        return 1
+    fi
+    sudo=(sudo)
+}
+
 zs_install() {
     local missing=()
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Only root can install the packages Zomerstap needs (${missing[*]}): run as root or install sudo." >&2
-            return 1
-        fi
-        sudo=(sudo)
-    fi
+    local sudo
+    zs_root "install the packages Zomerstap needs (${missing[*]})" || return 1
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -28,14 +34,8 @@ zs_locales() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     zs_install locales || return 1
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Only root can generate the locales the tests use (${missing[*]}): run as root or install sudo." >&2
-            return 1
-        fi
-        sudo=(sudo)
-    fi
+    local sudo
+    zs_root "generate the locales the tests use (${missing[*]})" || return 1
     echo "Generating the locales: ${missing[*]}"
     for l in "${missing[@]}"; do
         "${sudo[@]}" localedef -c -i "${l%%.*}" -f UTF-8 "$l"
