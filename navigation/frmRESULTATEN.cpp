@@ -64,17 +64,6 @@ Color leesbaarOp(Color achtergrond) {
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? zwart : wit;
 }
 
-// The text without the blanks before and after it.
-QString zonderRandblanks(const QString& tekst) {
-    qsizetype begin = 0;
-    qsizetype einde = tekst.size();
-    while (begin < einde && tekst[begin] == u' ')
-        ++begin;
-    while (einde > begin && tekst[einde - 1] == u' ')
-        --einde;
-    return tekst.mid(begin, einde - begin);
-}
-
 // The numeric value a cell shows; a value too large to hold counts as none.
 double getal(const Label& cel) {
     const double waarde = Val(cel.Caption());
@@ -175,7 +164,7 @@ void toonresultaten() {
     for (int i = 1; i <= MOD0709.aantalrecords; ++i) {
         for (int k = 0; k < frmRESULTATEN::kolommen; ++k) {
             const QString veld =
-                zonderRandblanks(records[std::size_t(i)].mid(veldlengte * k, veldlengte));
+                zonderrandblanks(records[std::size_t(i)].mid(veldlengte * k, veldlengte));
             Label& cel = f.lblOPGAVE[12 * k + i - 1];
             if (k < 2) {
                 cel.setCaption(veld);
