@@ -6,6 +6,8 @@
 #include "number_exercises/frmOPGAVE2803.h"
 #include "number_exercises/frmOPGAVE2803x.h"
 #include "number_exercises/frmOPGAVE3404.h"
+#include "number_exercises/frmOPGAVE3404x.h"
+#include "number_exercises/frmOPGAVE3404y.h"
 #include "platform/application.h"
 #include "word_exercises/frmOPGAVE0602.h"
 #include "word_exercises/frmOPGAVE0801.h"

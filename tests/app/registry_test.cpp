@@ -8,6 +8,8 @@
 #include "number_exercises/frmOPGAVE2803.h"
 #include "number_exercises/frmOPGAVE2803x.h"
 #include "number_exercises/frmOPGAVE3404.h"
+#include "number_exercises/frmOPGAVE3404x.h"
+#include "number_exercises/frmOPGAVE3404y.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "support/spel.h"

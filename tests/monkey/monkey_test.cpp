@@ -6,7 +6,7 @@
 #include "navigation/oefenvenster.h"
 #include "number_exercises/frmOPGAVE0302.h"
 #include "number_exercises/frmOPGAVE1703.h"
-#include "number_exercises/frmOPGAVE3404.h"
+#include "number_exercises/hoofdrekenen.h"
 #include "number_exercises/leesenreken.h"
 #include "platform/application.h"
 #include "platform/form.h"

@@ -2,6 +2,8 @@
 #include "navigation/frmSTART0709.h"
 #include "navigation/MOD0709.h"
 #include "number_exercises/frmOPGAVE3404.h"
+#include "number_exercises/frmOPGAVE3404x.h"
+#include "number_exercises/frmOPGAVE3404y.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "support/spel.h"
