@@ -8,9 +8,12 @@
 #include "platform/text.h"
 #include "support/spel.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -294,6 +297,77 @@ TEST_F(Sheet31Test, WithoutTheBoardTheAnswersAreCountedAllTheSame) {
     EXPECT_FALSE(form<frmSCOREBORD>().Visible());
     EXPECT_EQ(form<frmSCOREBORD>().owner(), &w);
     EXPECT_EQ(counts(record(), 1), "018/019");
+}
+
+// The numbers of every entry named key in the picture tool's layout table, one list per variant
+// in the order of the table.
+std::vector<std::vector<int>> toolEntries(const QString& tool, const QString& key) {
+    const QRegularExpression entry("\"" + key + "\":\\s*(\\([^)]*\\)|\\[[^\\]]*\\])");
+    const QRegularExpression number("-?\\d+");
+    std::vector<std::vector<int>> entries;
+    for (auto e = entry.globalMatch(tool); e.hasNext();) {
+        std::vector<int> numbers;
+        for (auto n = number.globalMatch(e.next().captured(1)); n.hasNext();)
+            numbers.push_back(n.next().captured().toInt());
+        entries.push_back(numbers);
+    }
+    return entries;
+}
+
+// Left, top, width and height of a control, its left and top taken from dx, dy.
+void appendPlace(std::vector<int>& places, const Control& c, int dx = 0, int dy = 0) {
+    places.insert(places.end(), {c.Left() - dx, c.Top() - dy, c.Width(), c.Height()});
+}
+
+// The picture tool keeps its own copy of the three layouts, to draw the answer lines and pink
+// boxes under the windows' boxes; a change on either side alone must show here.
+TEST_F(Sheet31Test, ThePictureToolDrawsTheSheetWhereTheWindowsLayTheirBoxes) {
+    QFile file(ZS_SOURCE_DIR "/tools/pictures/sheet31.py");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString tool = QString::fromUtf8(file.readAll());
+    const auto frames = toolEntries(tool, "frame");
+    const auto images = toolEntries(tool, "image");
+    const auto boxes = toolEntries(tool, "boxes");
+    const auto labels = toolEntries(tool, "labels");
+    const auto boxes17 = toolEntries(tool, "box17");
+    for (const auto* entries : {&frames, &images, &boxes, &labels, &boxes17})
+        ASSERT_EQ(entries->size(), 3u);
+    const QRegularExpressionMatch pinkBoxes =
+        QRegularExpression("PINK_BOXES = \\(([^)]*)\\)").match(tool);
+    ASSERT_TRUE(pinkBoxes.hasMatch());
+    std::vector<int> toolPink;
+    for (const QString& n : pinkBoxes.captured(1).split(u','))
+        toolPink.push_back(n.trimmed().toInt());
+
+    const std::function<Hoofdrekenen&()> windows[] = {
+        [this]() -> Hoofdrekenen& { return open<frmOPGAVE3404>(0); },
+        [this]() -> Hoofdrekenen& { return open<frmOPGAVE3404x>(1); },
+        [this]() -> Hoofdrekenen& { return open<frmOPGAVE3404y>(2); },
+    };
+    for (std::size_t v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        Hoofdrekenen& w = windows[v]();
+        // Boxes 0 to 16 lie in the window but are laid out relative to Frame1, as the tool
+        // keeps them; box 17 is laid out in the window, the labels in Frame1.
+        const int fx = w.Frame1.Left(), fy = w.Frame1.Top();
+        EXPECT_EQ(frames[v], (std::vector<int>{fx, fy}));
+        std::vector<int> image, inFrame, total, last, pink;
+        appendPlace(image, w.Image1);
+        for (int i = 0; i < Hoofdrekenen::vakken - 1; ++i)
+            appendPlace(inFrame, w.txtANTWOORD[i], fx, fy);
+        for (int i = 0; i < w.lblANTWOORD.Count(); ++i)
+            appendPlace(total, w.lblANTWOORD[i]);
+        appendPlace(last, w.txtANTWOORD[Hoofdrekenen::vakken - 1]);
+        for (int i = 0; i < Hoofdrekenen::vakken; ++i)
+            if (w.txtANTWOORD[i].BackColor() == 0x00FFC0FF)
+                pink.push_back(i);
+        EXPECT_EQ(images[v], image);
+        EXPECT_EQ(boxes[v], inFrame);
+        EXPECT_EQ(labels[v], total);
+        EXPECT_EQ(boxes17[v], last);
+        EXPECT_EQ(toolPink, pink);
+        Unload(w);
+    }
 }
 
 } // namespace

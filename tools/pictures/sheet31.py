@@ -8,7 +8,9 @@ import things
 
 # Per variant: the frame's place in the window, the picture's place in the
 # frame, then answer boxes 0..16 and the three total labels (in the frame)
-# and box 17 (in the window), each as left, top, width, height.
+# and box 17 (in the window), each as left, top, width, height. A copy of the
+# windows' own tables (number_exercises/frmOPGAVE3404*.cpp): the sheet 31 tests
+# compare the two, so a box moved on one side only is caught.
 LAYOUTS = [
     {
         "n": 800, "a": 200, "d": 16, "m": 100,
