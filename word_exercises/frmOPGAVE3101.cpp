@@ -84,7 +84,13 @@ constexpr std::array<Drawing, frmOPGAVE3101::woorden> Drawings{{
 
 } // namespace
 
-frmOPGAVE3101::frmOPGAVE3101() : Oefenvenster(9) {
+frmOPGAVE3101::frmOPGAVE3101()
+    : Oefenvenster(9),
+      lettervakken_(*this, txtANTWOORD, MOD0709.huidig,
+                    {.letter = [](int Index) { return MOD0709.sleutel[std::size_t(Index)]; },
+                     .beantwoord = [this](int Index) { return opgelost(Index); },
+                     .goed = [this](int Index) { goed(Index); },
+                     .fout = [this](int Index) { fout(Index); }}) {
     setCaption("Kruisende woorden. Zie blaadje 29.");
     setBackColor(0x00FFE0A0);
     setDesignSize(12000, 9000);
@@ -114,7 +120,6 @@ frmOPGAVE3101::frmOPGAVE3101() : Oefenvenster(9) {
         }
     txtANTWOORD.onKeyPress(
         [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
-    txtANTWOORD.onChange([this](int Index) { txtANTWOORD_Change(Index); });
     txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     for (int k = 0; k < woorden; ++k) {
@@ -152,12 +157,8 @@ void frmOPGAVE3101::Form_Load() {
         woordvakken[w] = QString::fromLatin1(WordCells[w]);
         MOD0709.woordenlijst[w] = QString::fromLatin1(Drawings[w].clue);
     }
-    for (auto& cel : txtANTWOORD) {
-        MOD0709.vlag = -1;
-        cel->setText(QString());
-        cel->setEnabled(false);
-    }
-    MOD0709.vlag = 0;
+    lettervakken_.allesleeg();
+    // The two-click flag of the other exercises.
     MOD0709.gekozen = 0;
     openen(9500, 6000, "015", "geluiden\\OP0309.wav", 1);
     woord = 0;
@@ -172,36 +173,11 @@ void frmOPGAVE3101::txtANTWOORD_KeyPress(int, int& KeyAscii) {
         KeyAscii = 0;
 }
 
-void frmOPGAVE3101::txtANTWOORD_Change(int Index) {
-    if (MOD0709.vlag == -1) {
-        MOD0709.vlag = 0;
-        return;
-    }
-    TextBox& cel = txtANTWOORD[Index];
-    if (opgelost(Index)) {
-        // A solved cell keeps its letter, whatever is typed over it.
-        MOD0709.vlag = -1;
-        cel.setText(MOD0709.sleutel[std::size_t(Index)]);
-        MOD0709.vlag = 0;
-        txtANTWOORD[int(MOD0709.huidig)].SetFocus();
-        return;
-    }
-    if (!beoordelen(Index, MOD0709.huidig))
-        return;
-    if (cel.Text().toUpper() == MOD0709.sleutel[std::size_t(Index)])
-        goed(Index);
-    else
-        fout(Index);
-}
-
 void frmOPGAVE3101::goed(int Index) {
     TextBox& cel = txtANTWOORD[Index];
     cel.setBackColor(0x00FF0000);
     cel.setForeColor(0x00FFFFFF);
-    MOD0709.vlag = -1;
-    cel.setText(cel.Text().toUpper());
     Refresh();
-    MOD0709.vlag = 0;
     gescoord(2);
     sndPlaySoundA("geluiden\\laser.wav", 2);
     MOD0709.gedaan[Index] = QLatin1Char('1');
@@ -217,11 +193,9 @@ void frmOPGAVE3101::goed(int Index) {
     MOD0709.huidig = volgende;
 }
 
-void frmOPGAVE3101::fout(int Index) {
+void frmOPGAVE3101::fout(int) {
     sndPlaySoundA("geluiden\\beep.wav", 1);
     gescoord(1);
-    MOD0709.vlag = -1;
-    txtANTWOORD[Index].setText(QString());
 }
 
 int frmOPGAVE3101::volgendvak() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/lettervakken.h"
 #include "navigation/oefenvenster.h"
 #include "platform/controls.h"
 
@@ -39,7 +40,6 @@ public:
 
 private:
     void txtANTWOORD_KeyPress(int Index, int& KeyAscii);
-    void txtANTWOORD_Change(int Index);
     void txtANTWOORD_Click(int Index);
     void lblFIGUUR_Click(int Index);
     void picOEFNR_Click() override;
@@ -50,4 +50,6 @@ private:
     int volgendvak();
     void einde();
     bool opgelost(int Index) const;
+
+    Lettervakken lettervakken_;
 };

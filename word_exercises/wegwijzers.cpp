@@ -50,7 +50,12 @@ int letterCount(const Wegwijzers::Blad& blad) {
 } // namespace
 
 Wegwijzers::Wegwijzers(const Blad& blad)
-    : Oefenvenster(7), txtANTWOORD(Frame1, letterCount(blad) + 1), blad_(blad) {
+    : Oefenvenster(7), txtANTWOORD(Frame1, letterCount(blad) + 1), blad_(blad),
+      lettervakken_(*this, txtANTWOORD, MOD0709.huidig,
+                    {.letter = [this](int Index) { return letter(Index); },
+                     .beantwoord = [this](int Index) { return beantwoord(Index); },
+                     .goed = [this](int Index) { goed(Index); },
+                     .fout = [this](int Index) { fout(Index); }}) {
     setCaption("Op vakantie in het buitenland. Zie blaadje 22.");
     setBackColor(0x0080C0FF);
     setDesignSize(11880, 8595);
@@ -155,7 +160,6 @@ Wegwijzers::Wegwijzers(const Blad& blad)
         box->setFont("MS Sans Serif", 9.75, true);
     }
     txtANTWOORD[0].setFontSize(blad.eersteletterpunt);
-    txtANTWOORD.onChange([this](int Index) { txtANTWOORD_Change(Index); });
     txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     picOEFNR.Move(90, 120);
@@ -174,11 +178,7 @@ void Wegwijzers::Form_Load() {
     }
     // Nothing an earlier window left waits here.
     MOD0709.gekozen = 0;
-    MOD0709.vlag = 0;
-    for (int i = 0; i < vakken(); ++i) {
-        zelfzetten(i, QString());
-        txtANTWOORD[i].setEnabled(false);
-    }
+    lettervakken_.allesleeg();
     Image3.setVisible(false);
     openen(1800, 7500, "045", Instruction, 2);
 }
@@ -225,25 +225,20 @@ void Wegwijzers::roosteropenen() {
     MOD0709.huidig = 1;
 }
 
-// Every letter is judged as it is typed, the window's own changes excepted. A letter that is
-// right stays: taken out or typed over, it comes back, and it scores only once.
-void Wegwijzers::txtANTWOORD_Change(int Index) {
-    if (MOD0709.vlag == -1) {
-        MOD0709.vlag = 0;
-        return;
+// A right letter: its colours, then the next box, the first-letter box once the grid is full,
+// or the end.
+void Wegwijzers::goed(int Index) {
+    TextBox& box = txtANTWOORD[Index];
+    if (QString::fromLatin1(blad_.oplossingskolom).contains(Format(Index, "00"))) {
+        box.setBackColor(Red);
+        box.setForeColor(Green);
+    } else {
+        box.setBackColor(Blue);
+        box.setForeColor(Yellow);
     }
-    if (beantwoord(Index)) {
-        zelfzetten(Index, letter(Index));
-        txtANTWOORD[int(MOD0709.huidig)].SetFocus();
-        return;
-    }
-    if (!beoordelen(Index, MOD0709.huidig))
-        return;
-    if (txtANTWOORD[Index].Text().toUpper() != letter(Index)) {
-        fout(Index);
-        return;
-    }
-    goed(Index);
+    box.widget().repaint();
+    sndPlaySoundA("geluiden\\laser.wav", 1);
+    gescoord(2);
     if (Index == 0) {
         einde();
     } else if (Index < vakken() - 1) {
@@ -255,28 +250,9 @@ void Wegwijzers::txtANTWOORD_Change(int Index) {
     }
 }
 
-void Wegwijzers::goed(int Index) {
-    TextBox& box = txtANTWOORD[Index];
-    MOD0709.vlag = -1;
-    box.setText(box.Text().toUpper());
-    if (QString::fromLatin1(blad_.oplossingskolom).contains(Format(Index, "00"))) {
-        box.setBackColor(Red);
-        box.setForeColor(Green);
-    } else {
-        box.setBackColor(Blue);
-        box.setForeColor(Yellow);
-    }
-    box.widget().repaint();
-    sndPlaySoundA("geluiden\\laser.wav", 1);
-    gescoord(2);
-    MOD0709.vlag = 0;
-}
-
-void Wegwijzers::fout(int Index) {
+void Wegwijzers::fout(int) {
     sndPlaySoundA("geluiden\\blip.wav", 1);
     gescoord(1);
-    zelfzetten(Index, QString());
-    MOD0709.huidig = Index;
 }
 
 void Wegwijzers::roostervol() {
@@ -317,10 +293,4 @@ bool Wegwijzers::beantwoord(int Index) const {
     if (Index == 0)
         return false;
     return MOD0709.huidig == 0 || Index < MOD0709.huidig;
-}
-
-void Wegwijzers::zelfzetten(int Index, const QString& tekst) {
-    MOD0709.vlag = -1;
-    txtANTWOORD[Index].setText(tekst);
-    MOD0709.vlag = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/lettervakken.h"
 #include "navigation/oefenvenster.h"
 #include "platform/controls.h"
 
@@ -85,7 +86,6 @@ protected:
 private:
     void lblKEUZE_Click(int Index);
     void lblOPGAVE_Click(int Index);
-    void txtANTWOORD_Change(int Index);
     void txtANTWOORD_Click(int Index);
     void picOEFNR_Click() override;
     void Label1_Click();
@@ -98,8 +98,7 @@ private:
     // The letter box Index holds once it is right.
     QString letter(int Index) const;
     bool beantwoord(int Index) const;
-    // Changes the text of a box as the window's own change, which is not judged.
-    void zelfzetten(int Index, const QString& tekst);
 
     const Blad& blad_;
+    Lettervakken lettervakken_;
 };
