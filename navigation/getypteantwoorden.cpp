@@ -7,6 +7,8 @@ using namespace platform;
 GetypteAntwoorden::GetypteAntwoorden(Oefenvenster& venster, ControlArray<TextBox>& vakken,
                                      double& huidig, Stappen stappen)
     : venster_(venster), vakken_(vakken), huidig_(huidig), stappen_(std::move(stappen)) {
+    vakken_.onKeyPress([this](int Index, int& KeyAscii) { KeyPress(Index, KeyAscii); });
+    vakken_.onClick([this](int Index) { Click(Index); });
     for (auto& vak : vakken_)
         vak->GotFocus = [this, Index = vak->Index()] { GotFocus(Index); };
 }

@@ -27,20 +27,23 @@ public:
         std::function<void()> einde;
     };
 
+    // Takes the KeyPress, Click and GotFocus of every box in vakken.
     GetypteAntwoorden(Oefenvenster& venster, platform::ControlArray<platform::TextBox>& vakken,
                       double& huidig, Stappen stappen);
+    GetypteAntwoorden(const GetypteAntwoorden&) = delete;
+    GetypteAntwoorden& operator=(const GetypteAntwoorden&) = delete;
 
     // Every box emptied and disabled.
     void allesleeg();
     // The first box becomes current: enabled, with the focus.
     void eerstevak();
 
-    // The boxes' KeyPress: Enter (13) judges the current box.
-    void KeyPress(int Index, int& KeyAscii);
-    // The boxes' Click.
-    void Click(int Index);
     // After the instruction is replayed: the current box gets the focus when it is enabled.
     void naInstructie();
+
+    // Enter (13) judges the current box.
+    void KeyPress(int Index, int& KeyAscii);
+    void Click(int Index);
 
 private:
     platform::TextBox& huidigvak() { return vakken_[int(huidig_)]; }

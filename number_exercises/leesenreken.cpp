@@ -43,8 +43,10 @@ QString eerste(QString tekst, QChar van, QChar naar) {
 LeesEnReken::LeesEnReken(const Blad& blad)
     : Oefenvenster(8), blad_(blad),
       antwoorden(*this, txtANTWOORD, MOD0709.huidig,
-                 {[this](int Index) { return isgoed(Index); }, [this](int Index) { goed(Index); },
-                  [this](int Index) { fout(Index); }, [this] { einde(); }}) {
+                 {.isgoed = [this](int Index) { return isgoed(Index); },
+                  .goed = [this](int Index) { goed(Index); },
+                  .fout = [this](int Index) { fout(Index); },
+                  .einde = [this] { einde(); }}) {
     setCaption("Lees en reken. Zie blaadje 26.");
     setBackColor(0x00CFFFCF);
     setDesignSize(11880, 8490);
@@ -77,9 +79,6 @@ LeesEnReken::LeesEnReken(const Blad& blad)
         vak.setAlignment(Center);
         vak.setFont("MS Sans Serif", 9.75, true);
     }
-    txtANTWOORD.onKeyPress(
-        [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
-    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     picOEFNR.Move(120, 60);
     fraINFO.Move(6180, 7080);
@@ -98,14 +97,6 @@ void LeesEnReken::Form_Load() {
     antwoorden.allesleeg();
     openen(7200, 6200, "123", "geluiden\\OP0308.wav", 2);
     antwoorden.eerstevak();
-}
-
-void LeesEnReken::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-    antwoorden.KeyPress(Index, KeyAscii);
-}
-
-void LeesEnReken::txtANTWOORD_Click(int Index) {
-    antwoorden.Click(Index);
 }
 
 void LeesEnReken::picOEFNR_Click() {

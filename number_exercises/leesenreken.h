@@ -50,8 +50,6 @@ protected:
     explicit LeesEnReken(const Blad& blad);
 
 private:
-    void txtANTWOORD_KeyPress(int Index, int& KeyAscii);
-    void txtANTWOORD_Click(int Index);
     void picOEFNR_Click() override;
     // Closing the window leaves the menu beneath it as it is.
     void Form_Unload() override {}

@@ -100,10 +100,11 @@ const QString Instruction = QStringLiteral("geluiden\\OP0302.wav");
 } // namespace
 
 frmOPGAVE0602::frmOPGAVE0602()
-    : Oefenvenster(2),
-      antwoorden(*this, txtANTWOORD, MOD0709.huidigvak,
-                 {[this](int Index) { return isgoed(Index); }, [this](int Index) { goed(Index); },
-                  [this](int Index) { fout(Index); }, [this] { einde(); }}) {
+    : Oefenvenster(2), antwoorden(*this, txtANTWOORD, MOD0709.huidigvak,
+                                  {.isgoed = [this](int Index) { return isgoed(Index); },
+                                   .goed = [this](int Index) { goed(Index); },
+                                   .fout = [this](int Index) { fout(Index); },
+                                   .einde = [this] { einde(); }}) {
     setCaption("Werkwoordvormen. Zie blaadje 5.");
     setBackColor(0x000080FF);
     setDesignSize(11880, 8490);
@@ -163,9 +164,6 @@ frmOPGAVE0602::frmOPGAVE0602()
                 gegeven.Move(left, top, width, CellHeight);
             }
         }
-    txtANTWOORD.onKeyPress(
-        [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
-    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     picOEFNR.Move(60, 60);
     fraINFO.Move(2130, 6690);
@@ -195,14 +193,6 @@ void frmOPGAVE0602::Form_Load() {
     // The board's right edge lies at 11500 twips.
     openen(11500 - scorebord().Width(), 7000, "123", Instruction, 1);
     antwoorden.eerstevak();
-}
-
-void frmOPGAVE0602::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-    antwoorden.KeyPress(Index, KeyAscii);
-}
-
-void frmOPGAVE0602::txtANTWOORD_Click(int Index) {
-    antwoorden.Click(Index);
 }
 
 void frmOPGAVE0602::picOEFNR_Click() {

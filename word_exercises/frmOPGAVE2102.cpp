@@ -81,10 +81,11 @@ void story(Label& label, const char* caption, int left, int top, int width, int 
 } // namespace
 
 frmOPGAVE2102::frmOPGAVE2102()
-    : Oefenvenster(6),
-      antwoorden(*this, txtANTWOORD, MOD0709.huidig,
-                 {[this](int Index) { return isgoed(Index); }, [this](int Index) { goed(Index); },
-                  [this](int Index) { fout(Index); }, [this] { einde(); }}) {
+    : Oefenvenster(6), antwoorden(*this, txtANTWOORD, MOD0709.huidig,
+                                  {.isgoed = [this](int Index) { return isgoed(Index); },
+                                   .goed = [this](int Index) { goed(Index); },
+                                   .fout = [this](int Index) { fout(Index); },
+                                   .einde = [this] { einde(); }}) {
     setCaption("Afkortingen. Zie blaadje 19.");
     setBackColor(0x00C0FFFF);
     // Tall enough for the whole points board below the boxes.
@@ -126,9 +127,6 @@ frmOPGAVE2102::frmOPGAVE2102()
         vak.setFont("MS Sans Serif", 12, true);
         vak.Move(p.boxLeft, p.boxTop, 3495, p.boxHeight);
     }
-    txtANTWOORD.onKeyPress(
-        [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
-    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     picOEFNR.Move(90, 90);
     fraINFO.Move(6330, 60);
@@ -154,14 +152,6 @@ void frmOPGAVE2102::Form_Load() {
     MOD0709.huidig = 0;
     openen(2000, 7500, "123", Instruction, 1);
     antwoorden.eerstevak();
-}
-
-void frmOPGAVE2102::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-    antwoorden.KeyPress(Index, KeyAscii);
-}
-
-void frmOPGAVE2102::txtANTWOORD_Click(int Index) {
-    antwoorden.Click(Index);
 }
 
 void frmOPGAVE2102::picOEFNR_Click() {

@@ -25,8 +25,6 @@ public:
     platform::Frame Frame2{*this};
 
 private:
-    void txtANTWOORD_KeyPress(int Index, int& KeyAscii);
-    void txtANTWOORD_Click(int Index);
     void picOEFNR_Click() override;
 
     bool isgoed(int Index);
