@@ -41,12 +41,11 @@ public:
     // After the instruction is replayed: the current box gets the focus when it is enabled.
     void naInstructie();
 
+private:
+    platform::TextBox& huidigvak() { return vakken_[int(huidig_)]; }
     // Enter (13) judges the current box.
     void KeyPress(int Index, int& KeyAscii);
     void Click(int Index);
-
-private:
-    platform::TextBox& huidigvak() { return vakken_[int(huidig_)]; }
     void GotFocus(int Index);
 
     Oefenvenster& venster_;

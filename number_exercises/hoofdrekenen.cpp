@@ -61,8 +61,10 @@ void plaats(Control& c, const Hoofdrekenen::Plaats& p, int dx = 0, int dy = 0) {
 
 Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
     : Oefenvenster(10), antwoorden(*this, txtANTWOORD, MOD0709.huidig,
-                                   {[this](int i) { return isgoed(i); }, [this](int i) { goed(i); },
-                                    [this](int i) { fout(i); }, [this] { einde(); }}) {
+                                   {.isgoed = [this](int Index) { return isgoed(Index); },
+                                    .goed = [this](int Index) { goed(Index); },
+                                    .fout = [this](int Index) { fout(Index); },
+                                    .einde = [this] { einde(); }}) {
     setCaption("Hoofdrekenen. Zie blaadje 31.");
     setBackColor(0x0000C0C0);
     // The pictogram strip of two layouts reaches past the design width of 11445; the window
@@ -96,9 +98,6 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
             vak.setBackColor(roze);
         vak.setMaxLength(i == laatste ? 9 : 12);
     }
-    txtANTWOORD.onKeyPress(
-        [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
-    txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     for (int i = 0; i < lblANTWOORD.Count(); ++i) {
         Label& label = lblANTWOORD[i];
@@ -130,14 +129,6 @@ void Hoofdrekenen::Form_Load() {
     antwoorden.allesleeg();
     openen(8600, 3500, "123", instructie, 1);
     antwoorden.eerstevak();
-}
-
-void Hoofdrekenen::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-    antwoorden.KeyPress(Index, KeyAscii);
-}
-
-void Hoofdrekenen::txtANTWOORD_Click(int Index) {
-    antwoorden.Click(Index);
 }
 
 void Hoofdrekenen::picOEFNR_Click() {

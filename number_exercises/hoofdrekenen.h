@@ -42,8 +42,6 @@ protected:
     explicit Hoofdrekenen(const Indeling& indeling);
 
 private:
-    void txtANTWOORD_KeyPress(int Index, int& KeyAscii);
-    void txtANTWOORD_Click(int Index);
     void picOEFNR_Click() override;
     void cmdEINDE_Click() override;
 
