@@ -67,7 +67,7 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
         zin.setFont("MS Sans Serif", 8.25, true);
         zin.Move(150, ZinTop[std::size_t(k)], 3465, 375);
     }
-    lblOPGAVE.onClick([this](int Index) { lblOPGAVE_Click(Index); });
+    lblOPGAVE.onClick([this](int Index) { koppels_.kies(Index); });
 
     for (int k = 0; k < zinnen; ++k) {
         const Tekening& t = Tekeningen[std::size_t(k)];
@@ -81,7 +81,7 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
         antwoord.setFont("MS Sans Serif", 8.25, true);
         antwoord.Move(t.labelleft, t.labeltop, 3435, 375);
     }
-    imgOPGAVE.onClick([this](int Index) { imgOPGAVE_Click(Index); });
+    imgOPGAVE.onClick([this](int Index) { koppels_.koppel(Index); });
 
     picOEFNR.Move(60, 150);
     fraINFO.Move(8310, 5880, 3315, 915);
@@ -97,39 +97,28 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
 void frmOPGAVE1002::Form_Load() {
     for (std::size_t k = 0; k < zinnen; ++k)
         MOD0709.teksten[k] = QString::fromUtf8(Zinnen[k]);
-    MOD0709.gedaan = QString(zinnen, u'0');
-    MOD0709.gekozen = 0;
+    koppels_.beginnen();
     for (int k = 0; k < zinnen; ++k)
         lblOPGAVE[k].setCaption(MOD0709.teksten[std::size_t(k)]);
     openen(7500, 7260, "045", "geluiden\\OP0304.wav", 2);
 }
 
-void frmOPGAVE1002::lblOPGAVE_Click(int Index) {
-    if (MOD0709.gedaan[Index] == u'1' || MOD0709.gekozen == -1)
-        return;
-    MOD0709.gekozen = -1;
+void frmOPGAVE1002::kiezen(int Index) {
     lblOPGAVE[Index].setBackColor(Gekozen);
     Refresh();
-    MOD0709.keuze = short(Index);
 }
 
-void frmOPGAVE1002::imgOPGAVE_Click(int Index) {
-    if (MOD0709.gekozen != -1)
-        return;
-    if (Index != MOD0709.keuze) {
-        sndPlaySoundA("geluiden\\F0604.wav", 2);
-        gescoord(1);
-        return;
-    }
+void frmOPGAVE1002::goed(int Index) {
     lblANTWOORD[Index].setCaption(u' ' + MOD0709.teksten[std::size_t(Index)]);
     Refresh();
     lblOPGAVE[Index].setBackColor(Gevonden);
     sndPlaySoundA("geluiden\\G0604.wav", 2);
     gescoord(2);
-    MOD0709.gekozen = 0;
-    MOD0709.gedaan[Index] = u'1';
-    if (!MOD0709.gedaan.contains(u'0'))
-        einde();
+}
+
+void frmOPGAVE1002::fout() {
+    sndPlaySoundA("geluiden\\F0604.wav", 2);
+    gescoord(1);
 }
 
 void frmOPGAVE1002::einde() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/koppels.h"
 #include "navigation/oefenvenster.h"
 #include "platform/controls.h"
 
@@ -23,8 +24,16 @@ public:
     platform::Frame Frame2{*this};
 
 private:
-    void lblOPGAVE_Click(int Index);
-    void imgOPGAVE_Click(int Index);
     void picOEFNR_Click() override;
+    void kiezen(int Index);
+    void goed(int Index);
+    void fout();
     void einde();
+
+    // A sentence, then its drawing.
+    Koppels koppels_{zinnen,
+                     {.kiezen = [this](int Index) { kiezen(Index); },
+                      .goed = [this](int Index) { goed(Index); },
+                      .fout = [this] { fout(); },
+                      .allesgekoppeld = [this] { einde(); }}};
 };

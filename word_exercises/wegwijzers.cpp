@@ -77,7 +77,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
         const Plaats& arm = Arms[std::size_t(i)];
         lblKEUZE[i].Move(arm.links, arm.boven, arm.breedte, arm.hoogte);
     }
-    lblKEUZE.onClick([this](int Index) { lblKEUZE_Click(Index); });
+    lblKEUZE.onClick([this](int Index) { koppels_.kies(Index); });
     Label1.Move(4890, 510, 465, 465);
     Label1.Click = [this] { Label1_Click(); };
 
@@ -93,7 +93,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
         lblOPGAVE[i].setBorderStyle(1);
         lblOPGAVE[i].Move(p.links, p.boven, p.breedte, p.hoogte);
     }
-    lblOPGAVE.onClick([this](int Index) { lblOPGAVE_Click(Index); });
+    lblOPGAVE.onClick([this](int Index) { koppels_.koppel(Index); });
 
     for (int i = 0; i < landen; ++i) {
         fraANTWOORD[i].setBorderStyle(0);
@@ -169,51 +169,39 @@ Wegwijzers::Wegwijzers(const Blad& blad)
 }
 
 void Wegwijzers::Form_Load() {
-    MOD0709.gedaan = QStringLiteral("000000");
+    koppels_.beginnen();
     allelanden.clear();
     for (int i = 0; i < landen; ++i) {
         MOD0709.teksten[std::size_t(i)] = QString::fromLatin1(blad_.namen[std::size_t(i)]);
         lblOPGAVE[i].setCaption(QString());
         allelanden += MOD0709.teksten[std::size_t(i)].toUpper();
     }
-    // Nothing an earlier window left waits here.
-    MOD0709.gekozen = 0;
     lettervakken_.allesleeg();
     Image3.setVisible(false);
     openen(1800, 7500, "045", Instruction, 2);
 }
 
-// An arm is chosen once, and only while no other arm waits for its square.
-void Wegwijzers::lblKEUZE_Click(int Index) {
-    if (MOD0709.gekozen == -1 || MOD0709.gedaan[Index] == QLatin1Char('1'))
-        return;
+// An arm counts as done once it is chosen: it is chosen only once.
+void Wegwijzers::armgekozen(int Index) {
     MOD0709.gedaan[Index] = QLatin1Char('1');
-    MOD0709.keuze = short(Index);
-    MOD0709.gekozen = -1;
     lblANTWOORD[Index].setBackColor(Green);
     lblANTWOORD[Index].widget().repaint();
     sndPlaySoundA("geluiden\\blip.wav", 1);
 }
 
-// The waiting arm's square is right; any other square is a wrong answer and the arm waits on.
-void Wegwijzers::lblOPGAVE_Click(int Index) {
-    if (MOD0709.gekozen != -1)
-        return;
-    if (Index != MOD0709.keuze) {
-        sndPlaySoundA("geluiden\\type.wav", 2);
-        sndPlaySoundA("geluiden\\F0507.wav", 1);
-        gescoord(1);
-        return;
-    }
+void Wegwijzers::landgevonden(int Index) {
     lblANTWOORD[Index].setCaption(MOD0709.teksten[std::size_t(Index)]);
-    MOD0709.gedaan[Index] = QLatin1Char('1');
-    MOD0709.gekozen = 0;
     lblOPGAVE[Index].setBackColor(Green);
     lblOPGAVE[Index].widget().repaint();
     sndPlaySoundA("geluiden\\bird.wav", 2);
     gescoord(2);
-    if (!MOD0709.gedaan.contains(QLatin1Char('0')))
-        roosteropenen();
+}
+
+// A decoy, another country's place or a square already found; the arm waits on.
+void Wegwijzers::verkeerdvierkantje() {
+    sndPlaySoundA("geluiden\\type.wav", 2);
+    sndPlaySoundA("geluiden\\F0507.wav", 1);
+    gescoord(1);
 }
 
 void Wegwijzers::roosteropenen() {

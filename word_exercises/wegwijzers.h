@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/koppels.h"
 #include "navigation/lettervakken.h"
 #include "navigation/oefenvenster.h"
 #include "platform/controls.h"
@@ -84,12 +85,13 @@ protected:
     explicit Wegwijzers(const Blad& blad);
 
 private:
-    void lblKEUZE_Click(int Index);
-    void lblOPGAVE_Click(int Index);
     void txtANTWOORD_Click(int Index);
     void picOEFNR_Click() override;
     void Label1_Click();
 
+    void armgekozen(int Index);
+    void landgevonden(int Index);
+    void verkeerdvierkantje();
     void roosteropenen();
     void goed(int Index);
     void fout(int Index);
@@ -100,5 +102,11 @@ private:
     bool beantwoord(int Index) const;
 
     const Blad& blad_;
+    // An arm, then its country's square on the map.
+    Koppels koppels_{landen,
+                     {.kiezen = [this](int Index) { armgekozen(Index); },
+                      .goed = [this](int Index) { landgevonden(Index); },
+                      .fout = [this] { verkeerdvierkantje(); },
+                      .allesgekoppeld = [this] { roosteropenen(); }}};
     Lettervakken lettervakken_;
 };
