@@ -35,6 +35,8 @@ public:
     // Takes over the boxes' Change.
     Lettervakken(Oefenvenster& venster, platform::ControlArray<platform::TextBox>& vakken,
                  double& huidig, Stappen stappen);
+    Lettervakken(const Lettervakken&) = delete;
+    Lettervakken& operator=(const Lettervakken&) = delete;
 
     // Every box emptied and disabled; no change waits to be ignored.
     void allesleeg();

@@ -21,15 +21,15 @@ constexpr std::array<const char*, frmOPGAVE1002::zinnen> Zinnen{
     " Notre garçon se lave.",
 };
 
-constexpr std::array<int, frmOPGAVE1002::zinnen> ZinTop{330,  960,  1590, 2130,
-                                                        2730, 3300, 3960, 4590};
+constexpr std::array<int, frmOPGAVE1002::zinnen> Zinboven{330,  960,  1590, 2130,
+                                                          2730, 3300, 3960, 4590};
 
 // Drawing k and, under it, the label its sentence goes to. The drawings stand out of
 // sentence order; drawing 6 is stretched over its place.
 struct Tekening {
     const char* plaatje;
-    int left, top, width, height;
-    int labelleft, labeltop;
+    int links, boven, breedte, hoogte;
+    int labellinks, labelboven;
 };
 constexpr std::array<Tekening, frmOPGAVE1002::zinnen> Tekeningen{{
     {":/blad9_knikkers.png", 4380, 4470, 2655, 1200, 3960, 5790},
@@ -65,7 +65,7 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
         zin.setBackColor(Zin);
         zin.setBorderStyle(1);
         zin.setFont("MS Sans Serif", 8.25, true);
-        zin.Move(150, ZinTop[std::size_t(k)], 3465, 375);
+        zin.Move(150, Zinboven[std::size_t(k)], 3465, 375);
     }
     lblOPGAVE.onClick([this](int Index) { koppels_.kies(Index); });
 
@@ -74,12 +74,12 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
         Image& tekening = imgOPGAVE[k];
         tekening.setStretch(k == Uitgerekt);
         tekening.setPicture(LoadPicture(t.plaatje));
-        tekening.Move(t.left, t.top, t.width, t.height);
+        tekening.Move(t.links, t.boven, t.breedte, t.hoogte);
         Label& antwoord = lblANTWOORD[k];
         antwoord.setBackColor(Zin);
         antwoord.setBorderStyle(1);
         antwoord.setFont("MS Sans Serif", 8.25, true);
-        antwoord.Move(t.labelleft, t.labeltop, 3435, 375);
+        antwoord.Move(t.labellinks, t.labelboven, 3435, 375);
     }
     imgOPGAVE.onClick([this](int Index) { koppels_.koppel(Index); });
 
@@ -96,7 +96,7 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
 
 void frmOPGAVE1002::Form_Load() {
     for (std::size_t k = 0; k < zinnen; ++k)
-        MOD0709.teksten[k] = QString::fromUtf8(Zinnen[k]);
+        MOD0709.teksten[k] = QString(Zinnen[k]);
     koppels_.beginnen();
     for (int k = 0; k < zinnen; ++k)
         lblOPGAVE[k].setCaption(MOD0709.teksten[std::size_t(k)]);

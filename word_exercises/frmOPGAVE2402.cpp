@@ -3,9 +3,9 @@
 namespace {
 
 const Wegwijzers::Blad Landen{
-    {"FRANKRIJK", "DUITSLAND", "SPANJE", "SCHOTLAND", "NEDERLAND", "ITALIE"},
-    ":/blad22_wegwijzer0.png",
-    {{
+    .namen = {"FRANKRIJK", "DUITSLAND", "SPANJE", "SCHOTLAND", "NEDERLAND", "ITALIE"},
+    .wegwijzer = ":/blad22_wegwijzer0.png",
+    .kaart = {{
         {2250, 2940, 255, 255}, // France
         {3420, 2250, 255, 255}, // Germany
         {1050, 3780, 255, 255}, // Spain
@@ -22,18 +22,18 @@ const Wegwijzers::Blad Landen{
         {3840, 3060, 255, 255}, // Austria
         {4050, 960, 255, 255},  // Sweden
     }},
-    "00 06 11 19 25 37 46 ",
-    "B",
-    12,
-    ":/blad22_atomium.png",
-    {0, 1050, 1185, 1725},
-    {5490, 5490, 6045, 2775},
-    3030,
-    {1380, 2700, 3030, 3030, 2040, 2040},
-    " Herken je de landen op de wegwijzers? ",
-    0x00800000,
-    0x00FF0000,
-    360,
+    .oplossingskolom = "00 06 11 19 25 37 46 ",
+    .eersteletter = "B",
+    .eersteletterpunt = 12,
+    .foto = ":/blad22_atomium.png",
+    .fotoplaats = {0, 1050, 1185, 1725},
+    .rooster = {5490, 5490, 6045, 2775},
+    .kolom = 3030,
+    .rij = {1380, 2700, 3030, 3030, 2040, 2040},
+    .titel = " Herken je de landen op de wegwijzers? ",
+    .titelkleur = 0x00800000,
+    .uitlegkleur = 0x00FF0000,
+    .links = 360,
 };
 
 } // namespace

@@ -3,9 +3,9 @@
 namespace {
 
 const Wegwijzers::Blad Landen{
-    {"PORTUGAL", "IERLAND", "POLEN", "BELGIE", "OOSTENRIJK", "ZWEDEN"},
-    ":/blad22_wegwijzer1.png",
-    {{
+    .namen = {"PORTUGAL", "IERLAND", "POLEN", "BELGIE", "OOSTENRIJK", "ZWEDEN"},
+    .wegwijzer = ":/blad22_wegwijzer1.png",
+    .kaart = {{
         {360, 3630, 255, 255},  // Portugal
         {1410, 1200, 255, 255}, // Ireland
         {4410, 2160, 255, 255}, // Poland
@@ -22,18 +22,18 @@ const Wegwijzers::Blad Landen{
         {2940, 1890, 195, 195}, // the Netherlands
         {2100, 630, 255, 255},  // Scotland
     }},
-    "00 07 14 20 22 36 39 ",
-    "M",
-    9.75,
-    ":/blad22_manneken.png",
-    {0, 0, 1395, 1860},
-    {5220, 5490, 6135, 2715},
-    4170,
-    {2190, 2520, 2850, 3840, 1200, 3510},
-    " Herken je de landen op de wegwijzers?",
-    0x00004040,
-    0x00C00000,
-    210,
+    .oplossingskolom = "00 07 14 20 22 36 39 ",
+    .eersteletter = "M",
+    .eersteletterpunt = 9.75,
+    .foto = ":/blad22_manneken.png",
+    .fotoplaats = {0, 0, 1395, 1860},
+    .rooster = {5220, 5490, 6135, 2715},
+    .kolom = 4170,
+    .rij = {2190, 2520, 2850, 3840, 1200, 3510},
+    .titel = " Herken je de landen op de wegwijzers?",
+    .titelkleur = 0x00004040,
+    .uitlegkleur = 0x00C00000,
+    .links = 210,
 };
 
 } // namespace

@@ -17,7 +17,7 @@ static_assert(sizeof Letters - 1 == frmOPGAVE3101::vakken);
 
 // The cells of each word in reading order, in the order the words are played: words 0 to 5
 // run down, 6 to 12 across. Each cell is written in three digits and a blank.
-constexpr std::array<const char*, frmOPGAVE3101::woorden> WordCells{
+constexpr std::array<const char*, frmOPGAVE3101::woorden> Woordvakken{
     "000 001 002 003 004 005 006 007 008 009 010 ",
     "011 012 013 014 015 016 017 018 019 020 021 022 023 024 025 ",
     "026 027 028 029 030 ",
@@ -36,12 +36,12 @@ constexpr std::array<const char*, frmOPGAVE3101::woorden> WordCells{
 // Where the cells lie in the frame, word by word: the cells of a down word share a Left,
 // those of an across word a Top. Cells are numbered in this order; a crossing belongs to
 // its down word and is left out of the across word.
-struct Run {
-    bool down;
-    int shared;
-    std::initializer_list<int> places;
+struct Woordligging {
+    bool omlaag;
+    int gedeeld;
+    std::initializer_list<int> plaatsen;
 };
-constexpr std::array<Run, frmOPGAVE3101::woorden> Layout{{
+constexpr std::array<Woordligging, frmOPGAVE3101::woorden> Liggingen{{
     {true, 1560, {3540, 3840, 4170, 4440, 4770, 5100, 5370, 5700, 6030, 6360, 6660}},
     {true,
      2340,
@@ -58,15 +58,15 @@ constexpr std::array<Run, frmOPGAVE3101::woorden> Layout{{
     {false, 6300, {4110, 4500, 4890, 5280, 6060, 6420}},
     {false, 6960, {1950, 2730, 3090, 3450, 3810, 4200, 4560, 4920, 5280}},
 }};
-constexpr int CellWidth = 405;
-constexpr int CellHeight = 345;
+constexpr int Vakbreedte = 405;
+constexpr int Vakhoogte = 345;
 
 // The drawings: the click area over each one in the frame and the clue it shows.
-struct Drawing {
-    int left, top, width, height;
-    const char* clue;
+struct Tekening {
+    int links, boven, breedte, hoogte;
+    const char* uitleg;
 };
-constexpr std::array<Drawing, frmOPGAVE3101::woorden> Drawings{{
+constexpr std::array<Tekening, frmOPGAVE3101::woorden> Tekeningen{{
     {630, 420, 2055, 1515, "Dit rijtuig wordt door paarden voortgetrokken."},
     {2700, 1410, 1665, 1035, "Versterkt kasteel, dikwijls op een rots gebouwd."},
     {4470, 240, 735, 1215, "In dit land dragen de mannen rokjes."},
@@ -108,13 +108,13 @@ frmOPGAVE3101::frmOPGAVE3101()
     Image1.setPicture(LoadPicture(":/kruiswoord.png"));
 
     int vak = 0;
-    for (const Run& run : Layout)
-        for (int place : run.places) {
+    for (const Woordligging& ligging : Liggingen)
+        for (int plaats : ligging.plaatsen) {
             TextBox& cel = txtANTWOORD[vak++];
-            if (run.down)
-                cel.Move(run.shared, place, CellWidth, CellHeight);
+            if (ligging.omlaag)
+                cel.Move(ligging.gedeeld, plaats, Vakbreedte, Vakhoogte);
             else
-                cel.Move(place, run.shared, CellWidth, CellHeight);
+                cel.Move(plaats, ligging.gedeeld, Vakbreedte, Vakhoogte);
             cel.setAlignment(Center);
             cel.setFont("MS Sans Serif", 8.25, true);
         }
@@ -123,8 +123,8 @@ frmOPGAVE3101::frmOPGAVE3101()
     txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     for (int k = 0; k < woorden; ++k) {
-        const Drawing& d = Drawings[std::size_t(k)];
-        lblFIGUUR[k].Move(d.left, d.top, d.width, d.height);
+        const Tekening& t = Tekeningen[std::size_t(k)];
+        lblFIGUUR[k].Move(t.links, t.boven, t.breedte, t.hoogte);
     }
     lblFIGUUR.onClick([this](int Index) { lblFIGUUR_Click(Index); });
 
@@ -150,12 +150,12 @@ frmOPGAVE3101::frmOPGAVE3101()
 }
 
 void frmOPGAVE3101::Form_Load() {
-    MOD0709.gedaan = QString(vakken, QLatin1Char('0'));
+    MOD0709.gedaan = QString(vakken, u'0');
     for (int i = 0; i < vakken; ++i)
-        MOD0709.sleutel[std::size_t(i)] = QString(QLatin1Char(Letters[i]));
+        MOD0709.sleutel[std::size_t(i)] = QString(QChar(Letters[i]));
     for (std::size_t w = 0; w < woorden; ++w) {
-        woordvakken[w] = QString::fromLatin1(WordCells[w]);
-        MOD0709.woordenlijst[w] = QString::fromLatin1(Drawings[w].clue);
+        woordvakken[w] = QString(Woordvakken[w]);
+        MOD0709.woordenlijst[w] = QString(Tekeningen[w].uitleg);
     }
     lettervakken_.allesleeg();
     // The two-click flag of the other exercises.
@@ -169,7 +169,7 @@ void frmOPGAVE3101::Form_Load() {
 
 // Only the characters from "A" to "z" reach a cell.
 void frmOPGAVE3101::txtANTWOORD_KeyPress(int, int& KeyAscii) {
-    if (KeyAscii < 65 || KeyAscii > 122)
+    if (KeyAscii < 'A' || KeyAscii > 'z')
         KeyAscii = 0;
 }
 
@@ -180,9 +180,9 @@ void frmOPGAVE3101::goed(int Index) {
     Refresh();
     gescoord(2);
     sndPlaySoundA("geluiden\\laser.wav", 2);
-    MOD0709.gedaan[Index] = QLatin1Char('1');
+    MOD0709.gedaan[Index] = u'1';
     QString& tekst = woordvakken[std::size_t(woord)];
-    tekst.replace(tekst.indexOf(Format(Index, "000")), 4, QStringLiteral("XXXX"));
+    tekst.replace(tekst.indexOf(Format(Index, "000")), 4, "XXXX");
     const int volgende = volgendvak();
     if (volgende < 0) {
         einde();
@@ -201,7 +201,7 @@ void frmOPGAVE3101::fout(int) {
 int frmOPGAVE3101::volgendvak() {
     const QString& tekst = woordvakken[std::size_t(woord)];
     for (qsizetype k = 0; k < tekst.size();) {
-        if (tekst[k] == QLatin1Char('X')) {
+        if (tekst[k] == u'X') {
             ++k;
             continue;
         }
@@ -252,5 +252,5 @@ void frmOPGAVE3101::picOEFNR_Click() {
 }
 
 bool frmOPGAVE3101::opgelost(int Index) const {
-    return MOD0709.gedaan[Index] == QLatin1Char('1');
+    return MOD0709.gedaan[Index] == u'1';
 }

@@ -10,10 +10,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int Countries = Wegwijzers::landen;
-
 // The six arms of the signpost, 1 to 3 on the left from the top down, 4 to 6 on the right.
-constexpr std::array<Wegwijzers::Plaats, Countries> Arms{{
+constexpr std::array<Wegwijzers::Plaats, Wegwijzers::landen> Armen{{
     {2250, 990, 1710, 510},
     {2250, 1740, 1710, 510},
     {2250, 2490, 1710, 510},
@@ -23,34 +21,34 @@ constexpr std::array<Wegwijzers::Plaats, Countries> Arms{{
 }};
 
 // The grid: each row of boxes at its top, the boxes of a row side by side.
-constexpr std::array<int, Countries> RowTops{510, 870, 1230, 1590, 1950, 2310};
-constexpr int BoxStep = 330;
-constexpr int BoxWidth = 345;
-constexpr int BoxHeight = 360;
-constexpr int FirstLetterTop = 150;
+constexpr std::array<int, Wegwijzers::landen> Rijboven{510, 870, 1230, 1590, 1950, 2310};
+constexpr int Vakstap = 330;
+constexpr int Vakbreedte = 345;
+constexpr int Vakhoogte = 360;
+constexpr int Eersteletterboven = 150;
 
-constexpr Color Orange = 0x000080FF;
-constexpr Color Green = 0x0000FF00;
-constexpr Color Yellow = 0x0000FFFF;
-constexpr Color Red = 0x000000FF;
-constexpr Color Blue = 0x00FF0000;
-constexpr Color DarkBlue = 0x00800000;
-constexpr Color LightYellow = 0x00C0FFFF;
-constexpr Color Pink = 0x00FFBFD4;
+constexpr Color Oranje = 0x000080FF;
+constexpr Color Groen = 0x0000FF00;
+constexpr Color Geel = 0x0000FFFF;
+constexpr Color Rood = 0x000000FF;
+constexpr Color Blauw = 0x00FF0000;
+constexpr Color Donkerblauw = 0x00800000;
+constexpr Color Lichtgeel = 0x00C0FFFF;
+constexpr Color Roze = 0x00FFBFD4;
 
-const QString Instruction = QStringLiteral("geluiden\\OP0307A.wav");
+const QString Instructie = "geluiden\\OP0307A.wav";
 
-int letterCount(const Wegwijzers::Blad& blad) {
-    int count = 0;
-    for (const char* name : blad.namen)
-        count += int(std::strlen(name));
-    return count;
+int aantalletters(const Wegwijzers::Blad& blad) {
+    int aantal = 0;
+    for (const char* naam : blad.namen)
+        aantal += int(std::strlen(naam));
+    return aantal;
 }
 
 } // namespace
 
 Wegwijzers::Wegwijzers(const Blad& blad)
-    : Oefenvenster(7), txtANTWOORD(Frame1, letterCount(blad) + 1), blad_(blad),
+    : Oefenvenster(7), txtANTWOORD(Frame1, aantalletters(blad) + 1), blad_(blad),
       lettervakken_(*this, txtANTWOORD, MOD0709.huidig,
                     {.letter = [this](int Index) { return letter(Index); },
                      .beantwoord = [this](int Index) { return beantwoord(Index); },
@@ -61,12 +59,12 @@ Wegwijzers::Wegwijzers(const Blad& blad)
     setDesignSize(11880, 8595);
 
     Label2.setCaption(blad.titel);
-    Label2.setBackColor(Yellow);
+    Label2.setBackColor(Geel);
     Label2.setForeColor(blad.titelkleur);
     Label2.setFont("MS Sans Serif", 12, true);
     Label2.Move(780, 90, 5070, 375);
     Label3.setCaption(" Klik op een wegwijzer en duid het land aan op de kaart.");
-    Label3.setBackColor(Yellow);
+    Label3.setBackColor(Geel);
     Label3.setAlignment(Center);
     Label3.setFont("MS Sans Serif", 12);
     Label3.Move(120, 1260, 1890, 1290);
@@ -74,7 +72,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
     Image2.setPicture(LoadPicture(blad.wegwijzer));
     Image2.Move(2130, 540, 3735, 2880);
     for (int i = 0; i < landen; ++i) {
-        const Plaats& arm = Arms[std::size_t(i)];
+        const Plaats& arm = Armen[std::size_t(i)];
         lblKEUZE[i].Move(arm.links, arm.boven, arm.breedte, arm.hoogte);
     }
     lblKEUZE.onClick([this](int Index) { koppels_.kies(Index); });
@@ -82,24 +80,25 @@ Wegwijzers::Wegwijzers(const Blad& blad)
     Label1.Click = [this] { Label1_Click(); };
 
     fraOPGAVE.setBorderStyle(0);
-    fraOPGAVE.setBackColor(Blue);
+    fraOPGAVE.setBackColor(Blauw);
     fraOPGAVE.Move(5910, 0, 4845, 5205);
     // The map at its own size, cut by the frame.
     Image1.setPicture(LoadPicture(":/blad22_kaart.png"));
     Image1.Move(60, -900);
     for (int i = 0; i < vierkantjes; ++i) {
-        const Plaats& p = blad.kaart[std::size_t(i)];
-        lblOPGAVE[i].setBackColor(Orange);
+        const Plaats& vierkantje = blad.kaart[std::size_t(i)];
+        lblOPGAVE[i].setBackColor(Oranje);
         lblOPGAVE[i].setBorderStyle(1);
-        lblOPGAVE[i].Move(p.links, p.boven, p.breedte, p.hoogte);
+        lblOPGAVE[i].Move(vierkantje.links, vierkantje.boven, vierkantje.breedte,
+                          vierkantje.hoogte);
     }
     lblOPGAVE.onClick([this](int Index) { koppels_.koppel(Index); });
 
     for (int i = 0; i < landen; ++i) {
         fraANTWOORD[i].setBorderStyle(0);
-        fraANTWOORD[i].setBackColor(LightYellow);
+        fraANTWOORD[i].setBackColor(Lichtgeel);
         fraANTWOORD[i].Move(blad.links, 3480 + 420 * i, 3780, 375);
-        lblLAND[i].setCaption(QStringLiteral("Land %1 is ").arg(i + 1));
+        lblLAND[i].setCaption(QString("Land %1 is ").arg(i + 1));
         lblLAND[i].setFont("MS Sans Serif", 9.75, true);
         lblLAND[i].Move(90, 60, 1050, 255);
         Label& antwoord = lblANTWOORD[i];
@@ -111,60 +110,60 @@ Wegwijzers::Wegwijzers(const Blad& blad)
     }
 
     lblVERVOLG.setCaption(" Vul de namen van de landen in.");
-    lblVERVOLG.setBackColor(Yellow);
-    lblVERVOLG.setForeColor(DarkBlue);
+    lblVERVOLG.setBackColor(Geel);
+    lblVERVOLG.setForeColor(Donkerblauw);
     lblVERVOLG.setFont("MS Sans Serif", 9.75, true);
     lblVERVOLG.Move(5910, 5220, 3195, 255);
     lblVERVOLG.setVisible(false);
 
     Frame1.setBorderStyle(0);
     Frame1.setBackColor(0x00FFA5CF);
-    const Plaats& r = blad.rooster;
-    Frame1.Move(r.links, r.boven, r.breedte, r.hoogte);
+    const Plaats& rooster = blad.rooster;
+    Frame1.Move(rooster.links, rooster.boven, rooster.breedte, rooster.hoogte);
     lblTITEL.setCaption("Die eerste letter vind je wel!");
     lblTITEL.setForeColor(blad.uitlegkleur);
     lblTITEL.setFont("MS Sans Serif", 9.75, true);
     lblTITEL.Move(120, 30, blad.kolom - 1020, 480);
     // The arrow pointing at the box of the first letter.
-    const int tip = blad.kolom - 60;
-    const int middle = FirstLetterTop + BoxHeight / 2;
-    Line1.setPoints(blad.kolom - 780, middle, tip, middle);
-    Line2.setPoints(tip - 150, middle - 120, tip, middle);
-    Line3.setPoints(tip - 150, middle + 120, tip, middle);
+    const int punt = blad.kolom - 60;
+    const int midden = Eersteletterboven + Vakhoogte / 2;
+    Line1.setPoints(blad.kolom - 780, midden, punt, midden);
+    Line2.setPoints(punt - 150, midden - 120, punt, midden);
+    Line3.setPoints(punt - 150, midden + 120, punt, midden);
     for (Line* pijl : {&Line1, &Line2, &Line3}) {
-        pijl->setBorderColor(Blue);
+        pijl->setBorderColor(Blauw);
         pijl->setBorderWidth(2);
     }
     Image3.setPicture(LoadPicture(blad.foto));
-    const Plaats& f = blad.fotoplaats;
-    Image3.Move(f.links, f.boven, f.breedte, f.hoogte);
+    const Plaats& foto = blad.fotoplaats;
+    Image3.Move(foto.links, foto.boven, foto.breedte, foto.hoogte);
 
     int vak = 1;
     for (int rij = 0; rij < landen; ++rij) {
-        const int left = blad.rij[std::size_t(rij)];
-        const int top = RowTops[std::size_t(rij)];
+        const int links = blad.rij[std::size_t(rij)];
+        const int boven = Rijboven[std::size_t(rij)];
         Label& naam = lblLAND[landen + rij];
-        naam.setCaption(QStringLiteral("Land %1").arg(rij + 1));
+        naam.setCaption(QString("Land %1").arg(rij + 1));
         naam.setFont("MS Sans Serif", 8.25, true);
         naam.setAlignment(RightJustify);
-        naam.Move(left - 810, top + 60, 765, 255);
+        naam.Move(links - 810, boven + 60, 765, 255);
         const int letters = int(std::strlen(blad.namen[std::size_t(rij)]));
         for (int k = 0; k < letters; ++k)
-            txtANTWOORD[vak++].Move(left + k * BoxStep, top, BoxWidth, BoxHeight);
+            txtANTWOORD[vak++].Move(links + k * Vakstap, boven, Vakbreedte, Vakhoogte);
     }
-    txtANTWOORD[0].Move(blad.kolom, FirstLetterTop, BoxWidth, BoxHeight);
-    for (auto& box : txtANTWOORD) {
-        box->setMaxLength(1);
-        box->setAlignment(Center);
-        box->setBackColor(Pink);
-        box->setFont("MS Sans Serif", 9.75, true);
+    txtANTWOORD[0].Move(blad.kolom, Eersteletterboven, Vakbreedte, Vakhoogte);
+    for (auto& lettervak : txtANTWOORD) {
+        lettervak->setMaxLength(1);
+        lettervak->setAlignment(Center);
+        lettervak->setBackColor(Roze);
+        lettervak->setFont("MS Sans Serif", 9.75, true);
     }
     txtANTWOORD[0].setFontSize(blad.eersteletterpunt);
     txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
     picOEFNR.Move(90, 120);
     fraINFO.Move(blad.links, 6210);
-    cmdEINDE.setBackColor(LightYellow);
+    cmdEINDE.setBackColor(Lichtgeel);
     cmdEINDE.Move(blad.links + 3540, 6420, 1215, 495);
 }
 
@@ -172,26 +171,26 @@ void Wegwijzers::Form_Load() {
     koppels_.beginnen();
     allelanden.clear();
     for (int i = 0; i < landen; ++i) {
-        MOD0709.teksten[std::size_t(i)] = QString::fromLatin1(blad_.namen[std::size_t(i)]);
+        MOD0709.teksten[std::size_t(i)] = QString(blad_.namen[std::size_t(i)]);
         lblOPGAVE[i].setCaption(QString());
         allelanden += MOD0709.teksten[std::size_t(i)].toUpper();
     }
     lettervakken_.allesleeg();
     Image3.setVisible(false);
-    openen(1800, 7500, "045", Instruction, 2);
+    openen(1800, 7500, "045", Instructie, 2);
 }
 
 // An arm counts as done once it is chosen: it is chosen only once.
 void Wegwijzers::armgekozen(int Index) {
-    MOD0709.gedaan[Index] = QLatin1Char('1');
-    lblANTWOORD[Index].setBackColor(Green);
+    MOD0709.gedaan[Index] = u'1';
+    lblANTWOORD[Index].setBackColor(Groen);
     lblANTWOORD[Index].widget().repaint();
     sndPlaySoundA("geluiden\\blip.wav", 1);
 }
 
 void Wegwijzers::landgevonden(int Index) {
     lblANTWOORD[Index].setCaption(MOD0709.teksten[std::size_t(Index)]);
-    lblOPGAVE[Index].setBackColor(Green);
+    lblOPGAVE[Index].setBackColor(Groen);
     lblOPGAVE[Index].widget().repaint();
     sndPlaySoundA("geluiden\\bird.wav", 2);
     gescoord(2);
@@ -216,15 +215,15 @@ void Wegwijzers::roosteropenen() {
 // A right letter: its colours, then the next box, the first-letter box once the grid is full,
 // or the end.
 void Wegwijzers::goed(int Index) {
-    TextBox& box = txtANTWOORD[Index];
-    if (QString::fromLatin1(blad_.oplossingskolom).contains(Format(Index, "00"))) {
-        box.setBackColor(Red);
-        box.setForeColor(Green);
+    TextBox& vak = txtANTWOORD[Index];
+    if (QString(blad_.oplossingskolom).contains(Format(Index, "00"))) {
+        vak.setBackColor(Rood);
+        vak.setForeColor(Groen);
     } else {
-        box.setBackColor(Blue);
-        box.setForeColor(Yellow);
+        vak.setBackColor(Blauw);
+        vak.setForeColor(Geel);
     }
-    box.widget().repaint();
+    vak.widget().repaint();
     sndPlaySoundA("geluiden\\laser.wav", 1);
     gescoord(2);
     if (Index == 0) {
@@ -262,7 +261,7 @@ void Wegwijzers::txtANTWOORD_Click(int) {
 }
 
 void Wegwijzers::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, 2);
+    sndPlaySoundA(Instructie, 2);
 }
 
 void Wegwijzers::Label1_Click() {
@@ -270,7 +269,7 @@ void Wegwijzers::Label1_Click() {
 }
 
 QString Wegwijzers::letter(int Index) const {
-    return Index == 0 ? QString::fromLatin1(blad_.eersteletter) : allelanden.mid(Index - 1, 1);
+    return Index == 0 ? QString(blad_.eersteletter) : allelanden.mid(Index - 1, 1);
 }
 
 // The boxes before the current one in the grid; all of them once the grid is full, and box 0
