@@ -14,7 +14,7 @@ namespace {
 constexpr int laatste = Hoofdrekenen::vakken - 1;
 constexpr Color roze = 0x00FFC0FF;
 constexpr Color olijf = 0x00008080;
-const QString instructie = QStringLiteral("geluiden\\OP0310.wav");
+const QString instructie = "geluiden\\OP0310.wav";
 
 // The answer keys of the three sets, chosen by soort.
 const std::array<std::array<const char*, Hoofdrekenen::vakken>, 3> sleutels = {{
