@@ -52,10 +52,6 @@ protected:
         click(form<frmSTART0709>().cmdSOORT[variant]);
         return form<ProefOefening>();
     }
-    void answer(const QString& text) {
-        type(text);
-        enter();
-    }
     // Answers right after wrong times wrong, for every box.
     void play(int wrong) {
         for (int i = 0; i < 3; ++i) {

@@ -62,11 +62,6 @@ protected:
         services_.messages.clear();
     }
 
-    void answer(const QString& text) {
-        type(text);
-        enter();
-    }
-
     // Types the right divisors of boxes from..to, in order.
     void divisors(int from, int to) {
         const QStringList& list = MOD0709.soort == 1 ? divisors1 : divisors0;
@@ -95,9 +90,6 @@ protected:
 
     int points() const { return int(MOD0709.punten); }
     int judged() const { return MOD0709.pogingen; }
-
-    bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
-    QByteArray record(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
 };
 
 TEST_F(DivisorsTest, OpensWithItsDataSetAndOnlyTheFirstBoxOpen) {
@@ -180,8 +172,8 @@ TEST_F(DivisorsTest, AFaultlessRunScoresThirtySixOfThirtySixAndStoresThemOnce) {
         QByteArray expected = "bl.  2    " + FormatDate(services_.today).toLatin1() + "     ";
         expected += QByteArray(30 * c.soort, ' ') + "036       036       ";
         expected += QByteArray(140 - expected.size(), ' ');
-        EXPECT_EQ(record(1), expected);
-        EXPECT_EQ(record(2).left(10), "bl.  5    ");
+        EXPECT_EQ(resultLine(1), expected);
+        EXPECT_EQ(resultLine(2).left(10), "bl.  5    ");
 
         // Enter again in the answered box neither scores nor stores.
         const QByteArray stored = fileBytes("Anna.dat");
@@ -372,7 +364,7 @@ TEST_F(DivisorsTest, ADoubleClickOnTheLastCommonDivisorLeavesTheFocusInTheQuesti
     EXPECT_TRUE(game().loaded<frmOPGAVE0302>());
     EXPECT_EQ(points(), 36);
     EXPECT_EQ(judged(), 36);
-    EXPECT_EQ(record(1).mid(20, 13), "036       036");
+    EXPECT_EQ(resultLine(1).mid(20, 13), "036       036");
 
     // A wrong number double-clicked in the click phase is one wrong answer.
     leave(f);
@@ -431,14 +423,14 @@ TEST_F(DivisorsTest, TheGreatestCommonDivisorIsCleanedAndJudged) {
             EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\Applause.wav", 2}}));
             EXPECT_EQ(f.txtGEMEEN.Text(), "12");
             EXPECT_TRUE(focused(f.cmdEINDE));
-            EXPECT_EQ(record(1).mid(20, 13), "036       036");
+            EXPECT_EQ(resultLine(1).mid(20, 13), "036       036");
         } else {
             const std::vector<Sound> wrong{{"geluiden\\F0101.wav", 2}};
             EXPECT_EQ(services_.sounds, c.message ? std::vector<Sound>{} : wrong);
             EXPECT_EQ(f.txtGEMEEN.Text(), "");
             EXPECT_TRUE(focused(f.txtGEMEEN));
             EXPECT_FALSE(f.txtGEMEEN.Locked());
-            EXPECT_EQ(record(1), QByteArray(140, ' ')) << "nothing stored yet";
+            EXPECT_EQ(resultLine(1), QByteArray(140, ' ')) << "nothing stored yet";
         }
         leave(f);
     }

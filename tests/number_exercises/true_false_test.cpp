@@ -44,13 +44,6 @@ protected:
         return form<frmOPGAVE1703>();
     }
 
-    // What a column of the board shows: 0 the points, 1 the answers judged.
-    static QString shown(frmOPGAVE1703& f, int column) {
-        frmSCOREBORD& bord = f.scorebord();
-        const Label& top = bord.lblPUNTEN[2 * column];
-        return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
-    }
-
     // The results file as text, so that a difference shows where it lies.
     std::string stored() const { return fileBytes("Tijmo.dat").toStdString(); }
 
@@ -90,8 +83,8 @@ TEST_F(TrueFalseTest, ARightJuistMovesDownAndHidesItsFout) {
     EXPECT_TRUE(f.lblANTWOORD[2].Visible());
     EXPECT_FALSE(f.lblANTWOORD[3].Visible());
     EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\ding.wav", 1}));
-    EXPECT_EQ(shown(f, 0), "1");
-    EXPECT_EQ(shown(f, 1), "1");
+    EXPECT_EQ(shown(f.scorebord(), 0), "1");
+    EXPECT_EQ(shown(f.scorebord(), 1), "1");
     EXPECT_EQ(MOD0709.gedaan, "00100000000000000000000000000000");
 }
 
@@ -102,20 +95,20 @@ TEST_F(TrueFalseTest, AWrongJuistCostsOneAnswerOnlyAndLeavesTheFoutToClick) {
     EXPECT_EQ(f.lblANTWOORD[0].Top(), 690);
     EXPECT_TRUE(f.lblANTWOORD[0].Visible());
     EXPECT_TRUE(f.lblANTWOORD[1].Visible());
-    EXPECT_EQ(shown(f, 0), "0");
-    EXPECT_EQ(shown(f, 1), "1");
+    EXPECT_EQ(shown(f.scorebord(), 0), "0");
+    EXPECT_EQ(shown(f.scorebord(), 1), "1");
 
     const auto sounds = services_.sounds.size();
     click(f.lblANTWOORD[0]);
     EXPECT_EQ(services_.sounds.size(), sounds) << "a marked label is not judged again";
-    EXPECT_EQ(shown(f, 1), "1");
+    EXPECT_EQ(shown(f.scorebord(), 1), "1");
 
     click(f.lblANTWOORD[1]);
     EXPECT_EQ(f.lblANTWOORD[1].Top(), 870) << "a right fout moves up from 990 by 120";
     EXPECT_FALSE(f.lblANTWOORD[0].Visible());
     EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\ding.wav", 1}));
-    EXPECT_EQ(shown(f, 0), "1");
-    EXPECT_EQ(shown(f, 1), "2");
+    EXPECT_EQ(shown(f.scorebord(), 0), "1");
+    EXPECT_EQ(shown(f.scorebord(), 1), "2");
 }
 
 TEST_F(TrueFalseTest, TheSameSumUnderHalfOfIsTrue) {
@@ -154,8 +147,8 @@ TEST_F(TrueFalseTest, AWrongClickOnEverySumFirstStoresSixteenOfThirtyTwo) {
     }
     EXPECT_EQ(count("geluiden\\chord.wav", 1), 16);
     EXPECT_EQ(count("geluiden\\ding.wav", 1), 16);
-    EXPECT_EQ(shown(f, 0), "16");
-    EXPECT_EQ(shown(f, 1), "32");
+    EXPECT_EQ(shown(f.scorebord(), 0), "16");
+    EXPECT_EQ(shown(f.scorebord(), 1), "32");
     EXPECT_EQ(stored(), completed(5, "016", "032"));
 }
 
@@ -218,7 +211,7 @@ TEST_F(TrueFalseTest, LeavingEarlyStoresNothingAndTheNextOpeningStartsAfresh) {
     EXPECT_EQ(MOD0709.gedaan, QString(32, '0'));
     EXPECT_EQ(f.lblANTWOORD[2].Top(), 1470);
     EXPECT_TRUE(f.lblANTWOORD[3].Visible());
-    EXPECT_EQ(shown(f, 1), "0");
+    EXPECT_EQ(shown(f.scorebord(), 1), "0");
 }
 
 } // namespace

@@ -64,17 +64,12 @@ protected:
     }
     static const QStringList& answers(int variant) { return variant == 0 ? Answers : AnswersX; }
 
-    void answer(const QString& text) {
-        type(text);
-        enter();
-    }
     // Answers boxes from..to right, each at the first try.
     void play(int variant, int from, int to) {
         for (int k = from; k <= to; ++k)
             answer(answers(variant)[k]);
     }
 
-    bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
     QByteArray sheet26() const { return fileBytes("Anna.dat").mid(7 * 140, 140); }
 };
 

@@ -32,6 +32,11 @@ protected:
     void type(const QString& text);
     void press(Qt::Key key);
     void enter() { press(Qt::Key_Return); }
+    // Text typed into the focused control, then Enter.
+    void answer(const QString& text) {
+        type(text);
+        enter();
+    }
     void click(const platform::Control& control);
     // Two quick presses in the middle of the control.
     void doubleClick(const platform::Control& control);
@@ -41,6 +46,9 @@ protected:
     QByteArray fileBytes(const QString& name) const;
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QWidget* focusWidget() const;
+    bool focused(const platform::Control& control) const {
+        return focusWidget() == &control.widget();
+    }
     // How often sound was heard with flag.
     int count(const QString& sound, int flag) const;
     using Lines = std::vector<std::string>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/frmOPSTART.h"
+#include "navigation/frmSCOREBORD.h"
 #include "navigation/frmSTART0709.h"
 #include "navigation/MOD0709.h"
 #include "platform/text.h"
@@ -49,6 +50,13 @@ protected:
             file += r;
         }
         return file.toStdString();
+    }
+    // Line n (1 to 12) of the results file of Anna, the player of the exercise tests.
+    QByteArray resultLine(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
+    // The count a column of the points board shows: 0 points, 1 answers judged.
+    static QString shown(frmSCOREBORD& bord, int column) {
+        const platform::Label& top = bord.lblPUNTEN[2 * column];
+        return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
     }
     // The menu's variant button soort; the sounds heard from then on are the exercise's.
     void kiesVariant(int soort) {

@@ -49,23 +49,11 @@ protected:
         kiesVariant(variant);
         return form<frmOPGAVE2102>();
     }
-    void answer(const QString& text) {
-        type(text);
-        enter();
-    }
     // Answers boxes 0 to last-1 of the variant right.
     void playUpTo(int variant, int last) {
         for (int i = 0; i < last; ++i)
             answer(Variants[std::size_t(variant)].written[i]);
     }
-    // The count a column of the points board shows: 0 points, 1 answers judged.
-    static QString shown(frmOPGAVE2102& f, int column) {
-        frmSCOREBORD& bord = f.scorebord();
-        const Label& top = bord.lblPUNTEN[2 * column];
-        return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
-    }
-    bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
-    QByteArray record(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
 
     QByteArray blank;
 };
@@ -135,7 +123,7 @@ TEST_F(AbbreviationsTest, AFaultlessRunScoresTenOfTenAndStoresThemUnderTheVarian
         EXPECT_TRUE(f.imgINFO[0].Visible());
         EXPECT_FALSE(f.imgINFO[1].Visible());
         EXPECT_FALSE(f.imgINFO[2].Visible());
-        EXPECT_EQ(record(6).mid(20 + 30 * c.variant, 13), "010       010");
+        EXPECT_EQ(resultLine(6).mid(20 + 30 * c.variant, 13), "010       010");
         click(f.cmdEINDE);
         settle();
     }
@@ -143,7 +131,7 @@ TEST_F(AbbreviationsTest, AFaultlessRunScoresTenOfTenAndStoresThemUnderTheVarian
         ("bl. 19    " + toCp1252(FormatDate(services_.today))).leftJustified(140, ' ');
     expected.replace(20, 13, "010       010");
     expected.replace(50, 13, "010       010");
-    EXPECT_EQ(record(6), expected);
+    EXPECT_EQ(resultLine(6), expected);
 }
 
 // Blanks, "?", "." and capitals don't count; every other sign does.
@@ -182,8 +170,8 @@ TEST_F(AbbreviationsTest, TheFirstBoxJudgesTheWrittenOutFormWithoutBlanksPointsA
             EXPECT_TRUE(focused(f.txtANTWOORD[1]));
             EXPECT_EQ(MOD0709.huidig, 1);
         } else {
-            EXPECT_EQ(shown(f, 0), "0");
-            EXPECT_EQ(shown(f, 1), "1");
+            EXPECT_EQ(shown(f.scorebord(), 0), "0");
+            EXPECT_EQ(shown(f.scorebord(), 1), "1");
             EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0306.wav", 1},
                                                             {"geluiden\\F0101.wav", 2}}));
             EXPECT_EQ(f.txtANTWOORD[0].Text(), c.typed) << "kept to be mended";

@@ -48,10 +48,6 @@ protected:
         settle();
         return f;
     }
-    void answer(const QString& text) {
-        type(text);
-        enter();
-    }
     // Answers words from to to (1 to 15) right.
     void play(int from, int to) {
         for (int n = from; n <= to; ++n)
@@ -63,8 +59,6 @@ protected:
         services_.sounds.clear();
         return s;
     }
-    bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
-    QByteArray record(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
 };
 
 TEST_F(DictationTest, OpensWaitingForStartAndSpeaksItsInstructionAfterAPause) {
@@ -141,7 +135,8 @@ TEST_F(DictationTest, AFaultlessRunScoresFifteenInFifteenAsVariantZero) {
     EXPECT_TRUE(f.imgINFO[0].Visible());
     EXPECT_FALSE(f.imgINFO[1].Visible());
     EXPECT_TRUE(focused(f.cmdEINDE));
-    EXPECT_EQ(record(3), QByteArray("bl.  7    01/06     015       015").leftJustified(140, ' '));
+    EXPECT_EQ(resultLine(3),
+              QByteArray("bl.  7    01/06     015       015").leftJustified(140, ' '));
 }
 
 TEST_F(DictationTest, AWordIsRightOnlyExactlyAsWritten) {

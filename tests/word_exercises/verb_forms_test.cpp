@@ -48,23 +48,11 @@ protected:
         kiesVariant(variant);
         return form<frmOPGAVE0602>();
     }
-    void answer(const QString& text) {
-        type(text);
-        enter();
-    }
     // Answers boxes 0 to last-1 of the variant right.
     void playUpTo(int variant, int last) {
         for (int i = 0; i < last; ++i)
             answer(Keys[std::size_t(variant)][i]);
     }
-    // The count a column of the points board shows: 0 points, 1 answers judged.
-    static QString shown(frmOPGAVE0602& f, int column) {
-        frmSCOREBORD& bord = f.scorebord();
-        const Label& top = bord.lblPUNTEN[2 * column];
-        return (top.Top() == 330 ? top : bord.lblPUNTEN[2 * column + 1]).Caption();
-    }
-    bool focused(const Control& control) const { return focusWidget() == &control.widget(); }
-    QByteArray record(int n) const { return fileBytes("Anna.dat").mid((n - 1) * 140, 140); }
 
     QByteArray blank;
 };
@@ -130,7 +118,7 @@ TEST_F(VerbFormsTest, AFaultlessRunScoresTwentyOfTwentyAndStoresThemUnderTheVari
         EXPECT_FALSE(f.imgINFO[1].Visible());
         EXPECT_FALSE(f.imgINFO[2].Visible());
 
-        EXPECT_EQ(record(2).mid(20 + 30 * c.variant, 13), "020       020");
+        EXPECT_EQ(resultLine(2).mid(20 + 30 * c.variant, 13), "020       020");
         click(f.cmdEINDE);
         settle();
     }
@@ -140,7 +128,7 @@ TEST_F(VerbFormsTest, AFaultlessRunScoresTwentyOfTwentyAndStoresThemUnderTheVari
         expected.replace(20 + 30 * variant, 3, "020");
         expected.replace(30 + 30 * variant, 3, "020");
     }
-    EXPECT_EQ(record(2), expected);
+    EXPECT_EQ(resultLine(2), expected);
 }
 
 // Blanks, "?", "." and capitals don't count; every other sign does.
@@ -170,8 +158,8 @@ TEST_F(VerbFormsTest, TheFirstBoxJudgesTheTypedFormWithoutBlanksPointsAndCapital
             EXPECT_TRUE(focused(f.txtANTWOORD[1]));
             EXPECT_EQ(MOD0709.huidigvak, 1);
         } else {
-            EXPECT_EQ(shown(f, 0), "0");
-            EXPECT_EQ(shown(f, 1), "1");
+            EXPECT_EQ(shown(f.scorebord(), 0), "0");
+            EXPECT_EQ(shown(f.scorebord(), 1), "1");
             EXPECT_EQ(services_.sounds,
                       (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}, {"geluiden\\nice.wav", 2}}));
             EXPECT_EQ(f.txtANTWOORD[0].Text(), "");
