@@ -20,11 +20,11 @@ int main(int argc, char* argv[]) {
     platform::form<frmOPSTART>();
     // The small icon goes with the first frame, read while the start screen's pictures are;
     // the large ones only cost time before it, so they come after.
-    QIcon icon(QStringLiteral(":/icoon_48.png"));
+    QIcon icon(":/icoon_48.png");
     QApplication::setWindowIcon(icon);
     game.whenPainted([icon]() mutable {
         for (const int size : {128, 256})
-            icon.addFile(QStringLiteral(":/icoon_%1.png").arg(size));
+            icon.addFile(QString(":/icoon_%1.png").arg(size));
         QApplication::setWindowIcon(icon);
     });
     platform::reportMissingDataFolder();

@@ -18,14 +18,14 @@ using namespace platform;
 
 namespace {
 
-const QString spelersbestand = QStringLiteral("c:\\spelers.dat");
-const QString nieuwespeler = QStringLiteral("Nieuwe speler  ");
+const QString spelersbestand = "c:\\spelers.dat";
+const QString nieuwespeler = "Nieuwe speler  ";
 constexpr int maxspelers = 100;
 constexpr int resultaatrijen = 12;
 
 // Tells the teacher what failed, why, and what that means for the game, which goes on.
 void meldfout(const QString& fout, const QString& gevolg) {
-    MsgBox(fout + u' ' + gevolg, QStringLiteral("Zomerstap"));
+    MsgBox(fout + u' ' + gevolg, "Zomerstap");
 }
 
 // The folder of the roster and the results files.
@@ -39,7 +39,7 @@ RecordFile resultatenbestand() {
 
 // "bl. " and the sheet number in two places, then four blanks.
 QString bladlabel(int i) {
-    return "bl. " + QStringLiteral(" 2 5 7 9151922262931").mid(2 * i, 2) + "    ";
+    return "bl. " + QString(" 2 5 7 9151922262931").mid(2 * i, 2) + "    ";
 }
 
 // Three digits; a count that doesn't fit is stored as 999.
@@ -98,8 +98,7 @@ void laadspelers() {
 }
 
 void bewaarspelers() {
-    const QString gevolg =
-        QStringLiteral("De nieuwe naam is niet bewaard in de lijst met spelers.");
+    const QString gevolg = "De nieuwe naam is niet bewaard in de lijst met spelers.";
     ListBox& lijst = platform::form<frmOPSTART>().lstSPELERS;
     const FolderLock slot(gegevensmap());
     if (slot.busy()) {
@@ -123,7 +122,7 @@ void bewaarspelers() {
     }
     rooster.push_back(nieuwespeler);
     if (rooster.size() > std::size_t(maxspelers)) {
-        MsgBox("De lijst met spelers is vol. " + gevolg, QStringLiteral("Zomerstap"));
+        MsgBox("De lijst met spelers is vol. " + gevolg, "Zomerstap");
         return;
     }
     for (std::size_t i = 0; i < rooster.size(); ++i) {
@@ -148,7 +147,7 @@ void bewaarspelers() {
 void maakresultatenbestand() {
     if (!spelergekozen())
         return;
-    const QString gevolg = QStringLiteral("De punten van deze speler kunnen niet worden bewaard.");
+    const QString gevolg = "De punten van deze speler kunnen niet worden bewaard.";
     const FolderLock slot(gegevensmap());
     if (slot.busy()) {
         meldfout(slot.error(), gevolg);
@@ -171,7 +170,7 @@ void maakresultatenbestand() {
 void bewaarresultaat(short bladnr, short soortnr) {
     if (!spelergekozen() || bladnr < 1 || bladnr > 10 || soortnr < 0 || soortnr > 2)
         return;
-    const QString gevolg = QStringLiteral("De punten van deze oefening zijn niet bewaard.");
+    const QString gevolg = "De punten van deze oefening zijn niet bewaard.";
     const FolderLock slot(gegevensmap());
     if (slot.busy()) {
         meldfout(slot.error(), gevolg);

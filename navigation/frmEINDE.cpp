@@ -40,7 +40,7 @@ void frmEINDE::Form_Load() {
     Picture1.setPicture(Picture2.Picture());
     Refresh();
     Timer1.setEnabled(true);
-    sndPlaySoundA("geluiden\\tune3.wav", 2);
+    sndPlaySoundA("geluiden\\tune3.wav", SND_NODEFAULT);
 }
 
 void frmEINDE::Timer1_Timer() {

@@ -6,6 +6,7 @@
 #include "navigation/MOD0709.h"
 #include "navigation/oefenvenster.h"
 #include "platform/application.h"
+#include "platform/keys.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -18,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-const QString nieuwespeler = QStringLiteral("Nieuwe speler  ");
+const QString nieuwespeler = "Nieuwe speler  ";
 constexpr int maxspelers = 100;
 
 struct Werkblad {
@@ -61,14 +62,13 @@ bool zichtbaar(QChar c) {
 // Whether a name can be listed, stored in the roster and found again, and give a results file
 // of its own in the data folder.
 bool naamtoegestaan(const QString& naam) {
-    static const QRegularExpression apparaat(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression apparaat("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$",
+                                             QRegularExpression::CaseInsensitiveOption);
     const QString kern = zonderrandblanks(naam);
     if (naam.size() > Gedeeld::rosterlengte || kern.isEmpty() || !fitsCp1252(naam))
         return false;
     const bool verboden = std::any_of(naam.begin(), naam.end(), [](QChar c) {
-        return QStringLiteral("\\/:*?\"<>|").contains(c) || !zichtbaar(c);
+        return QString("\\/:*?\"<>|").contains(c) || !zichtbaar(c);
     });
     return !verboden && !apparaat.match(kern).hasMatch() &&
            kern.compare(zonderrandblanks(nieuwespeler), Qt::CaseInsensitive) != 0 &&
@@ -171,7 +171,7 @@ void frmOPSTART::Form_Load() {
     Show();
     Refresh();
     laadspelers();
-    sndPlaySoundA("geluiden\\tune2.wav", 1);
+    sndPlaySoundA("geluiden\\tune2.wav", SND_ASYNC);
 }
 
 void frmOPSTART::lstSPELERS_Click() {
@@ -197,11 +197,11 @@ void frmOPSTART::lstSPELERS_Click() {
 }
 
 void frmOPSTART::txtNAAM_KeyPress(int& KeyAscii) {
-    if (KeyAscii != 13)
+    if (KeyAscii != KeyEnter)
         return;
     const QString naam = txtNAAM.Text();
     if (!naamtoegestaan(naam)) {
-        sndPlaySoundA(QString(), 1); // names no file: the default sound
+        sndPlaySoundA(QString(), SND_ASYNC); // names no file: the default sound
         return;
     }
     const QString kern = zonderrandblanks(naam);
@@ -215,7 +215,7 @@ void frmOPSTART::txtNAAM_KeyPress(int& KeyAscii) {
         }
     }
     if (lstSPELERS.ListCount() >= maxspelers) {
-        sndPlaySoundA(QString(), 1);
+        sndPlaySoundA(QString(), SND_ASYNC);
         return;
     }
     lstSPELERS.AddItem(naam, 0);

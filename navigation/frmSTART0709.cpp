@@ -67,7 +67,7 @@ void frmSTART0709::Form_Load() {
 }
 
 void frmSTART0709::Timer1_Timer() {
-    sndPlaySoundA("geluiden\\tune1.wav", 2);
+    sndPlaySoundA("geluiden\\tune1.wav", SND_NODEFAULT);
     Timer1.setEnabled(false);
 }
 

@@ -1,5 +1,7 @@
 #include "navigation/getypteantwoorden.h"
 
+#include "platform/keys.h"
+
 #include <utility>
 
 using namespace platform;
@@ -27,7 +29,7 @@ void GetypteAntwoorden::eerstevak() {
 }
 
 void GetypteAntwoorden::KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13 || !venster_.beoordelen(Index, huidig_))
+    if (KeyAscii != KeyEnter || !venster_.beoordelen(Index, huidig_))
         return;
     if (!stappen_.isgoed(Index)) {
         stappen_.fout(Index);

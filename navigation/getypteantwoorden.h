@@ -43,7 +43,7 @@ public:
 
 private:
     platform::TextBox& huidigvak() { return vakken_[int(huidig_)]; }
-    // Enter (13) judges the current box.
+    // Enter judges the current box.
     void KeyPress(int Index, int& KeyAscii);
     void Click(int Index);
     void GotFocus(int Index);

@@ -16,7 +16,7 @@ QString computerplaatje(int bladnr) {
         "blauw", "lichtgroen", "donkergroen", "geel",  "lichtblauw"};
     if (bladnr < 1 || bladnr > 10)
         return {};
-    return QStringLiteral(":/computer_%1.png").arg(kleur[std::size_t(bladnr - 1)]);
+    return QString(":/computer_%1.png").arg(kleur[std::size_t(bladnr - 1)]);
 }
 
 Oefenvenster::Oefenvenster(int bladnr) {
@@ -81,12 +81,12 @@ bool Oefenvenster::beoordelen(int Index, double huidig) const {
 }
 
 void Oefenvenster::openen(int links, int boven, const QString& picto, const QString& instructie,
-                          int vlag) {
+                          int geluidsvlag) {
     if (MOD0709.toonscore == -1)
         toonscorebord(links, boven);
     toonpicto(picto);
     verschijnen();
-    sndPlaySoundA(instructie, vlag);
+    sndPlaySoundA(instructie, geluidsvlag);
 }
 
 void Oefenvenster::toonscorebord(int links, int boven) {

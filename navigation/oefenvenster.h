@@ -21,8 +21,9 @@ QString computerplaatje(int bladnr);
 //         frmOPGAVE1002() : Oefenvenster(4) { cmdEINDE.Move(...); picOEFNR.Move(...); ... }
 //         void Form_Load() override {
 //             ...its data and boxes...
-//             openen(links, boven, "045", "geluiden\\OP0304.wav", 2); // board, pictograms,
-//             ...focus on the first box...                             // show, instruction
+//             // board, pictograms, show, instruction:
+//             openen(links, boven, "045", "geluiden\\OP0304.wav", SND_NODEFAULT);
+//             ...focus on the first box...
 //         }
 //     };
 //
@@ -63,8 +64,10 @@ protected:
 
     // The opening after the window's data and boxes are set up: the board (when
     // MOD0709.toonscore is on) placed at links, boven and shown, toonpicto(picto), the
-    // window shown and painted, then the instruction played with flag vlag.
-    void openen(int links, int boven, const QString& picto, const QString& instructie, int vlag);
+    // window shown and painted, then the instruction played with geluidsvlag (SND_ASYNC or
+    // SND_NODEFAULT).
+    void openen(int links, int boven, const QString& picto, const QString& instructie,
+                int geluidsvlag);
     // The steps of openen one by one, for a window whose order differs.
     void toonscorebord(int links, int boven);
     void verschijnen();

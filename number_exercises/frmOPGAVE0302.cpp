@@ -1,6 +1,7 @@
 #include "number_exercises/frmOPGAVE0302.h"
 
 #include "navigation/MOD0709.h"
+#include "platform/keys.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -15,7 +16,7 @@ constexpr Color Rood = 0x000000FF;
 constexpr Color Donkerblauw = 0x00800000;
 constexpr Color Lichtcyaan = 0x00FFFFC0;
 
-const QString Instructie = QStringLiteral("geluiden\\OP0301.wav");
+const QString Instructie = "geluiden\\OP0301.wav";
 
 // The two data sets, chosen by MOD0709.soort.
 struct Reeks {
@@ -58,7 +59,7 @@ constexpr std::array<int, frmOPGAVE0302::kolommen> Koplinks{0, 990, 1980, 3000};
 constexpr std::array<int, frmOPGAVE0302::kolommen> Kolomlinks{0, 990, 1980, 2970};
 
 // Column 3 once all nine of its divisors are found.
-const QString Kolom3Gevonden = QStringLiteral("XXX ").repeated(9);
+const QString Kolom3Gevonden = QString("XXX ").repeated(9);
 
 void kader(Label& label, Color achter, Color voor, double punten) {
     label.setBackColor(achter);
@@ -164,16 +165,16 @@ int frmOPGAVE0302::kolom(int Index) {
 
 void frmOPGAVE0302::Form_Load() {
     const Reeks& r = reeks();
-    MOD0709.getallen[0] = QString::fromLatin1(r.getallen);
+    MOD0709.getallen[0] = QString(r.getallen);
     for (std::size_t k = 0; k < kolommen; ++k)
-        delers[k] = QString::fromLatin1(r.delers[k]);
-    lblVRAAG.setCaption(QString::fromLatin1(r.vraag));
+        delers[k] = QString(r.delers[k]);
+    lblVRAAG.setCaption(QString(r.vraag));
     for (int k = 0; k < kolommen; ++k)
         lblOPGAVE[k].setCaption(MOD0709.getallen[0].mid(3 * k, 3));
     for (auto& vak : txtANTWOORD)
         vak->setEnabled(false);
     MOD0709.huidigvak = 0;
-    openen(7500, 6100, "123", Instructie, 1);
+    openen(7500, 6100, "123", Instructie, SND_ASYNC);
     txtGEMEEN.setLocked(false);
     TextBox& eerste = txtANTWOORD[0];
     eerste.setEnabled(true);
@@ -204,7 +205,7 @@ frmOPGAVE0302::Invoer frmOPGAVE0302::opschonen(TextBox& vak) {
 }
 
 void frmOPGAVE0302::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-    if (MOD0709.klikfase == -1 || MOD0709.huidigvak >= vakken || KeyAscii != 13 ||
+    if (MOD0709.klikfase == -1 || MOD0709.huidigvak >= vakken || KeyAscii != KeyEnter ||
         !beoordelen(Index, MOD0709.huidigvak))
         return;
     TextBox& vak = txtANTWOORD[Index];
@@ -219,7 +220,7 @@ void frmOPGAVE0302::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
         return;
     }
     goeddeler();
-    lijst.replace(plaats, 3, QStringLiteral("XXX"));
+    lijst.replace(plaats, 3, "XXX");
     // A divisor found stays as it was typed.
     vak.setLocked(true);
     if (kolom(Index) == kolommen - 1 && lijst == Kolom3Gevonden) {
@@ -234,12 +235,12 @@ void frmOPGAVE0302::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmOPGAVE0302::goeddeler() {
-    sndPlaySoundA("geluiden\\ding.wav", 2);
+    sndPlaySoundA("geluiden\\ding.wav", SND_NODEFAULT);
     gescoord(2);
 }
 
 void frmOPGAVE0302::foutdeler(int Index) {
-    sndPlaySoundA("geluiden\\beep.wav", 2);
+    sndPlaySoundA("geluiden\\beep.wav", SND_NODEFAULT);
     gescoord(1);
     txtANTWOORD[Index].setText(QString());
     MOD0709.huidigvak = Index;
@@ -271,12 +272,12 @@ void frmOPGAVE0302::klik(int Index) {
     if (txtANTWOORD[Index].BackColor() == Groen)
         return;
     const QString getal = Format(Val(txtANTWOORD[Index].Text()), "000");
-    if (!QString::fromLatin1(reeks().gemeen).contains(getal)) {
-        sndPlaySoundA("geluiden\\chord.wav", 2);
+    if (!QString(reeks().gemeen).contains(getal)) {
+        sndPlaySoundA("geluiden\\chord.wav", SND_NODEFAULT);
         gescoord(1);
         return;
     }
-    sndPlaySoundA("geluiden\\ding.wav", 2);
+    sndPlaySoundA("geluiden\\ding.wav", SND_NODEFAULT);
     gescoord(2);
     double som = 0;
     for (auto& vak : txtANTWOORD) {
@@ -302,19 +303,19 @@ void frmOPGAVE0302::openvraag() {
 }
 
 void frmOPGAVE0302::txtGEMEEN_KeyPress(int& KeyAscii) {
-    if (KeyAscii != 13 || txtGEMEEN.Locked())
+    if (KeyAscii != KeyEnter || txtGEMEEN.Locked())
         return;
     const Invoer invoer = opschonen(txtGEMEEN);
     if (invoer == Invoer::Melding)
         return;
     if (invoer == Invoer::Fout || Val(txtGEMEEN.Text()) != reeks().grootste) {
         gescoord(1);
-        sndPlaySoundA("geluiden\\F0101.wav", 2);
+        sndPlaySoundA("geluiden\\F0101.wav", SND_NODEFAULT);
         txtGEMEEN.setText(QString());
         return;
     }
     gescoord(2);
-    sndPlaySoundA("geluiden\\Applause.wav", 2);
+    sndPlaySoundA("geluiden\\Applause.wav", SND_NODEFAULT);
     toonpicto("045");
     txtGEMEEN.setLocked(true);
     afronden();
@@ -327,7 +328,7 @@ void frmOPGAVE0302::txtGEMEEN_Click() {
 }
 
 void frmOPGAVE0302::picOEFNR_Click() {
-    sndPlaySoundA(Instructie, 1);
+    sndPlaySoundA(Instructie, SND_ASYNC);
     TextBox& vak = txtANTWOORD[int(MOD0709.huidigvak)];
     if (vak.Enabled())
         vak.SetFocus();

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 // For each sum the index of its right label, in sum order, in fields of three characters.
-const QString Sleutel = QStringLiteral("01 02 04 06 08 11 12 14 16 18 21 22 24 27 29 30 ");
+const QString Sleutel = "01 02 04 06 08 11 12 14 16 18 21 22 24 27 29 30 ";
 
 constexpr Color Juist = 0x0000FF00;
 constexpr Color Fout = 0x000000FF;
@@ -206,7 +206,7 @@ void frmOPGAVE1703::Form_Load() {
     for (int i = 0; i < opgaven; ++i)
         MOD0709.sleutel[std::size_t(i)] = QString::number(int(Val(Sleutel.mid(3 * i, 3))));
     MOD0709.gedaan = QString(antwoorden, u'0');
-    openen(8000, 7000, "045", "geluiden\\OP0305.wav", 2);
+    openen(8000, 7000, "045", "geluiden\\OP0305.wav", SND_NODEFAULT);
 }
 
 bool frmOPGAVE1703::juist(int Index) {
@@ -228,7 +228,7 @@ void frmOPGAVE1703::lblANTWOORD_Click(int Index) {
         return;
     MOD0709.gedaan[Index] = u'1';
     if (!juist(Index)) {
-        sndPlaySoundA("geluiden\\chord.wav", 1);
+        sndPlaySoundA("geluiden\\chord.wav", SND_ASYNC);
         gescoord(1);
         return;
     }
@@ -238,18 +238,18 @@ void frmOPGAVE1703::lblANTWOORD_Click(int Index) {
     Refresh();
     label.setTop(label.Top() + (fout ? -Omhoog : Omlaag));
     gescoord(2);
-    sndPlaySoundA("geluiden\\ding.wav", 1);
+    sndPlaySoundA("geluiden\\ding.wav", SND_ASYNC);
     if (klaar())
         einde();
 }
 
 void frmOPGAVE1703::einde() {
     picOEFNR.setEnabled(false);
-    sndPlaySoundA("geluiden\\clap.wav", 2);
+    sndPlaySoundA("geluiden\\clap.wav", SND_NODEFAULT);
     afronden();
     cmdEINDE.SetFocus();
 }
 
 void frmOPGAVE1703::picOEFNR_Click() {
-    sndPlaySoundA("geluiden\\OP0305.wav", 2);
+    sndPlaySoundA("geluiden\\OP0305.wav", SND_NODEFAULT);
 }

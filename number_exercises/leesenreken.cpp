@@ -67,7 +67,7 @@ LeesEnReken::LeesEnReken(const Blad& blad)
         label.Move(o.links, o.boven, o.breedte, o.hoogte);
         label.setFont("MS Sans Serif", 12, true);
         label.setForeColor(o.kleur);
-        label.setCaption(QString::fromLatin1(blad.opgave[std::size_t(i)]));
+        label.setCaption(QString(blad.opgave[std::size_t(i)]));
     }
 
     for (int k = 0; k < vakken; ++k) {
@@ -93,14 +93,14 @@ LeesEnReken::LeesEnReken(const Blad& blad)
 
 void LeesEnReken::Form_Load() {
     for (std::size_t k = 0; k < vakken; ++k)
-        MOD0709.sleutel[k] = QString::fromLatin1(blad_.vak[k].sleutel);
+        MOD0709.sleutel[k] = QString(blad_.vak[k].sleutel);
     antwoorden.allesleeg();
-    openen(7200, 6200, "123", "geluiden\\OP0308.wav", 2);
+    openen(7200, 6200, "123", "geluiden\\OP0308.wav", SND_NODEFAULT);
     antwoorden.eerstevak();
 }
 
 void LeesEnReken::picOEFNR_Click() {
-    sndPlaySoundA("geluiden\\OP0308.wav", 2);
+    sndPlaySoundA("geluiden\\OP0308.wav", SND_NODEFAULT);
     antwoorden.naInstructie();
 }
 
@@ -116,7 +116,7 @@ bool LeesEnReken::isgoed(int Index) {
         vak.setText(vak.Text().mid(1));
 
     if (v.vergelijking == Vergelijking::Woord) {
-        if (v.ookgoed && zonderleestekens(vak.Text().toUpper()) == QLatin1String(v.ookgoed))
+        if (v.ookgoed && zonderleestekens(vak.Text().toUpper()) == QString(v.ookgoed))
             vak.setText(sleutel);
         return zonderleestekens(vak.Text().toUpper()) == sleutel;
     }
@@ -127,7 +127,7 @@ bool LeesEnReken::isgoed(int Index) {
             ? vak.Text() == sleutel
             : Val(eerste(vak.Text(), QLatin1Char(','), QLatin1Char('.'))) == Val(sleutel);
     if (juist && v.getoond) {
-        vak.setText(QString::fromLatin1(v.getoond));
+        vak.setText(QString(v.getoond));
         vak.widget().repaint();
     }
     return juist;
@@ -138,18 +138,18 @@ void LeesEnReken::goed(int Index) {
     vak.setBackColor(0x00FF0000);
     vak.setForeColor(0x00FFFFFF);
     vak.widget().repaint();
-    sndPlaySoundA("geluiden\\LASER.wav", 1);
+    sndPlaySoundA("geluiden\\LASER.wav", SND_ASYNC);
     gescoord(2);
 }
 
 void LeesEnReken::fout(int Index) {
-    sndPlaySoundA("geluiden\\F0508.wav", 1);
+    sndPlaySoundA("geluiden\\F0508.wav", SND_ASYNC);
     gescoord(1);
     txtANTWOORD[Index].setText(QString());
 }
 
 void LeesEnReken::einde() {
     toonpicto("045");
-    sndPlaySoundA("geluiden\\applause.wav", 2);
+    sndPlaySoundA("geluiden\\applause.wav", SND_NODEFAULT);
     afronden();
 }

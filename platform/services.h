@@ -18,12 +18,18 @@ public:
     virtual void stop() = 0;
 };
 
+// The flags of sndPlaySoundA.
+// Plays the sound and returns at once; a file that is missing plays the default sound.
+constexpr int SND_ASYNC = 1;
+// Waits until the sound has played; a file that is missing plays nothing.
+constexpr int SND_NODEFAULT = 2;
+
 // What the game asks of the system beyond its windows. The real implementation plays
 // sound, really waits and follows the system's clock and locale; the tests give their own.
 class Services {
 public:
     virtual ~Services() = default;
-    // flag 1: play without waiting; flag 2: wait until played, nothing when missing.
+    // flag: SND_ASYNC or SND_NODEFAULT.
     virtual void sndPlaySoundA(const QString& path, int flag) = 0;
     virtual void Sleep(int ms) = 0;
     virtual QDate Date() = 0;

@@ -76,7 +76,7 @@ const std::array<Table, 3> Variants{{
 
 // In the first variant the regular past tense is right as well as the strong one.
 constexpr int AlternativeBox = 14;
-const QString Alternative = QStringLiteral("vraagde");
+const QString Alternative = "vraagde";
 
 struct Heading {
     const char* caption;
@@ -95,7 +95,7 @@ constexpr std::array<Heading, 5> Persons{{
     {"wij", 9690, 1230, 675, 435},
 }};
 
-const QString Instruction = QStringLiteral("geluiden\\OP0302.wav");
+const QString Instruction = "geluiden\\OP0302.wav";
 
 } // namespace
 
@@ -180,7 +180,7 @@ void frmOPGAVE0602::Form_Load() {
     for (std::size_t rij = 0; rij < Rows; ++rij)
         for (std::size_t kolom = 0; kolom < Columns; ++kolom) {
             const Cell& cel = CellMap[rij][kolom];
-            const QString tekst = QString::fromLatin1(tabel[rij][kolom]);
+            const QString tekst = QString(tabel[rij][kolom]);
             if (cel.box)
                 MOD0709.sleutel[std::size_t(cel.n)] = tekst;
             else
@@ -191,12 +191,12 @@ void frmOPGAVE0602::Form_Load() {
     antwoorden.allesleeg();
     MOD0709.huidigvak = 0;
     // The board's right edge lies at 11500 twips.
-    openen(11500 - scorebord().Width(), 7000, "123", Instruction, 1);
+    openen(11500 - scorebord().Width(), 7000, "123", Instruction, SND_ASYNC);
     antwoorden.eerstevak();
 }
 
 void frmOPGAVE0602::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, 1);
+    sndPlaySoundA(Instruction, SND_ASYNC);
     antwoorden.naInstructie();
 }
 
@@ -214,20 +214,20 @@ bool frmOPGAVE0602::isgoed(int Index) {
 // The box keeps the answer as it was judged.
 void frmOPGAVE0602::goed(int Index) {
     gescoord(2);
-    sndPlaySoundA("geluiden\\ding.wav", 2);
+    sndPlaySoundA("geluiden\\ding.wav", SND_NODEFAULT);
     txtANTWOORD[Index].setText(getypt(Index));
     Refresh();
 }
 
 void frmOPGAVE0602::fout(int Index) {
     gescoord(1);
-    sndPlaySoundA("geluiden\\nice.wav", 2);
+    sndPlaySoundA("geluiden\\nice.wav", SND_NODEFAULT);
     txtANTWOORD[Index].setText(QString());
 }
 
 void frmOPGAVE0602::einde() {
     picOEFNR.setEnabled(false);
     toonpicto("045");
-    sndPlaySoundA("geluiden\\clap.wav", 2);
+    sndPlaySoundA("geluiden\\clap.wav", SND_NODEFAULT);
     afronden();
 }

@@ -1,6 +1,7 @@
 #include "word_exercises/frmOPGAVE0801.h"
 
 #include "navigation/MOD0709.h"
+#include "platform/keys.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -28,7 +29,7 @@ constexpr Color Grey = 0x00E0E0E0;   // not yet reached in this series
 constexpr Color Yellow = 0x0000FFFF; // the current box
 constexpr Color White = 0x00FFFFFF;  // answered
 
-const QString Instruction = QStringLiteral("geluiden\\OP0303.wav");
+const QString Instruction = "geluiden\\OP0303.wav";
 
 } // namespace
 
@@ -100,7 +101,7 @@ frmOPGAVE0801::frmOPGAVE0801() : Oefenvenster(3) {
 
 void frmOPGAVE0801::Form_Load() {
     for (std::size_t n = 1; n <= Words; ++n) {
-        MOD0709.woordenlijst[n] = QString::fromLatin1(Dictation[n - 1]);
+        MOD0709.woordenlijst[n] = QString(Dictation[n - 1]);
         MOD0709.sleutel[n] = MOD0709.woordenlijst[n];
     }
     if (MOD0709.toonscore == -1)
@@ -111,7 +112,7 @@ void frmOPGAVE0801::Form_Load() {
     verschijnen();
     cmdSTART.SetFocus();
     Sleep(1000);
-    sndPlaySoundA(Instruction, 1);
+    sndPlaySoundA(Instruction, SND_ASYNC);
     MOD0709.soort = 0;
     for (auto& box : txtANTWOORD)
         box->setEnabled(false);
@@ -138,7 +139,7 @@ void frmOPGAVE0801::cmdWOORD_Click() {
 
 // Enter judges the current box; an answered box is not judged again.
 void frmOPGAVE0801::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13 || !beoordelen(Index, MOD0709.huidig))
+    if (KeyAscii != KeyEnter || !beoordelen(Index, MOD0709.huidig))
         return;
     const int n = MOD0709.soort * Boxes + Index;
     lblJUIST.setCaption(MOD0709.sleutel[std::size_t(n)]);
@@ -176,12 +177,12 @@ void frmOPGAVE0801::fout(int b, int n) {
         gescoord(1);
         vak(b).setText(QString());
         MOD0709.dicteenr = n;
-        sndPlaySoundA("geluiden\\chord.wav", 2);
+        sndPlaySoundA("geluiden\\chord.wav", SND_NODEFAULT);
         speel(n);
         return;
     }
     MOD0709.vlag = 0;
-    sndPlaySoundA("geluiden\\chord.wav", 2);
+    sndPlaySoundA("geluiden\\chord.wav", SND_NODEFAULT);
     gescoord(1);
     vak(b).setText(QString());
     MOD0709.dicteenr = n;
@@ -217,7 +218,7 @@ void frmOPGAVE0801::einde() {
     }
     cmdWOORD.setEnabled(false);
     toonpicto("045");
-    sndPlaySoundA("geluiden\\APPLAUSE.wav", 2);
+    sndPlaySoundA("geluiden\\APPLAUSE.wav", SND_NODEFAULT);
     MOD0709.soort = 0;
     afronden();
     picOEFNR.setEnabled(false);
@@ -230,12 +231,12 @@ void frmOPGAVE0801::txtANTWOORD_Click(int Index) {
 }
 
 void frmOPGAVE0801::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, 2);
+    sndPlaySoundA(Instruction, SND_NODEFAULT);
     TextBox& box = vak(int(MOD0709.huidig));
     if (box.Enabled())
         box.SetFocus();
 }
 
 void frmOPGAVE0801::speel(int n) {
-    sndPlaySoundA("geluiden\\dictee" + Format(n, "000") + ".wav", 2);
+    sndPlaySoundA("geluiden\\dictee" + Format(n, "000") + ".wav", SND_NODEFAULT);
 }

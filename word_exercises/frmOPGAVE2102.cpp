@@ -48,8 +48,8 @@ const std::array<Set, 2> Variants{{
 
 // In the first variant "onder anderen" is right as well, and the box keeps that form.
 constexpr int AlternativeBox = 5;
-const QString AlternativeKey = QStringLiteral("ONDERANDEREN");
-const QString AlternativeWritten = QStringLiteral("onder anderen");
+const QString AlternativeKey = "ONDERANDEREN";
+const QString AlternativeWritten = "onder anderen";
 
 // Each row's abbreviation and box in the frame, left and top.
 struct Place {
@@ -68,7 +68,7 @@ constexpr std::array<Place, Rows> Places{{
     {5820, 2790, 7200, 2700, 420},
 }};
 
-const QString Instruction = QStringLiteral("geluiden\\OP0306.wav");
+const QString Instruction = "geluiden\\OP0306.wav";
 
 void story(Label& label, const char* caption, int left, int top, int width, int height) {
     label.setCaption(caption);
@@ -141,21 +141,21 @@ frmOPGAVE2102::frmOPGAVE2102()
 void frmOPGAVE2102::Form_Load() {
     const Set& reeks = Variants.at(std::size_t(MOD0709.soort));
     for (std::size_t i = 0; i < Rows; ++i) {
-        MOD0709.sleutel[i] = QString::fromLatin1(reeks[i].key);
-        MOD0709.sleutel[Rows + i] = QString::fromLatin1(reeks[i].written);
+        MOD0709.sleutel[i] = QString(reeks[i].key);
+        MOD0709.sleutel[Rows + i] = QString(reeks[i].written);
     }
     Label1.setVisible(MOD0709.soort == 0);
     Label2.setVisible(MOD0709.soort != 0);
     for (int i = 0; i < vakken; ++i)
-        lblOPGAVE[i].setCaption(QString::fromLatin1(reeks[std::size_t(i)].shortForm));
+        lblOPGAVE[i].setCaption(QString(reeks[std::size_t(i)].shortForm));
     antwoorden.allesleeg();
     MOD0709.huidig = 0;
-    openen(2000, 7500, "123", Instruction, 1);
+    openen(2000, 7500, "123", Instruction, SND_ASYNC);
     antwoorden.eerstevak();
 }
 
 void frmOPGAVE2102::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, 1);
+    sndPlaySoundA(Instruction, SND_ASYNC);
     antwoorden.naInstructie();
 }
 
@@ -173,19 +173,19 @@ bool frmOPGAVE2102::isgoed(int Index) {
 void frmOPGAVE2102::goed(int Index) {
     txtANTWOORD[Index].setText(MOD0709.sleutel[std::size_t(Rows + Index)]);
     Refresh();
-    sndPlaySoundA("geluiden\\G0101.wav", 2);
+    sndPlaySoundA("geluiden\\G0101.wav", SND_NODEFAULT);
     gescoord(2);
 }
 
 // The typed text stays, so that the child can mend it.
 void frmOPGAVE2102::fout(int) {
-    sndPlaySoundA("geluiden\\F0101.wav", 2);
+    sndPlaySoundA("geluiden\\F0101.wav", SND_NODEFAULT);
     gescoord(1);
 }
 
 void frmOPGAVE2102::einde() {
     picOEFNR.setEnabled(false);
     toonpicto("045");
-    sndPlaySoundA("geluiden\\clap.wav", 2);
+    sndPlaySoundA("geluiden\\clap.wav", SND_NODEFAULT);
     afronden();
 }

@@ -24,7 +24,7 @@ constexpr int stretches = opens / stretch;
 
 // glibc keeps recently freed blocks in a per-thread cache that counts as in use; without it
 // the heap in use is exactly what the program holds.
-const QString withoutCache = QStringLiteral("glibc.malloc.tcache_count=0");
+const QString withoutCache = "glibc.malloc.tcache_count=0";
 
 // Bytes of the heap in use now.
 long heapInUse() {
@@ -69,9 +69,8 @@ TEST_F(SoakTest, MemoryStaysFlatOverHundredsOfOpenedExercises) {
         again.setProcessEnvironment(environment);
         again.setProcessChannelMode(QProcess::MergedChannels);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        again.start(
-            QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        again.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
         ASSERT_TRUE(again.waitForFinished(120'000));
         const QByteArray output = again.readAll();
         std::fputs(output.constData(), stdout);

@@ -148,7 +148,7 @@ TEST(AssetsTest, EverySoundTheWindowsPlayDecodesAndIsShort) {
 
 TEST(AssetsTest, EveryDictationWordHasItsSound) {
     for (int n = 1; n <= 15; ++n) {
-        const QString name = QStringLiteral("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0'));
+        const QString name = QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0'));
         const double seconds = waveSeconds(platform::resolvePath(name));
         EXPECT_GT(seconds, 0.3) << name.toStdString();
         EXPECT_LT(seconds, 4) << name.toStdString();
@@ -157,7 +157,7 @@ TEST(AssetsTest, EveryDictationWordHasItsSound) {
 
 TEST(AssetsTest, EveryPictureLoadsAtItsSize) {
     for (const Picture& picture : pictures) {
-        const QString name = QString::fromLatin1(picture.name);
+        const QString name = QString(picture.name);
         const QImage image(name.startsWith(':') ? name : platform::resolvePath(name));
         ASSERT_FALSE(image.isNull()) << picture.name;
         EXPECT_EQ(image.size(), QSize(picture.width, picture.height)) << picture.name;

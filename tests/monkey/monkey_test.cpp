@@ -135,7 +135,7 @@ protected:
     }
 
     void letter() {
-        static const QString letters = QString::fromUtf8("aeinrstAZ0123456789 .,?ëéşŁ-");
+        static const QString letters = "aeinrstAZ0123456789 .,?ëéşŁ-";
         type(letters.mid(number(int(letters.size())), 1));
     }
 

@@ -3,6 +3,8 @@
 #include "navigation/MOD0709.h"
 #include "navigation/oefenvenster.h"
 #include "platform/controls.h"
+#include "platform/keys.h"
+#include "platform/services.h"
 
 // A small exercise on worksheet 2 built on the exercise frame: three typed answers "1", "2"
 // and "3", judged on Enter. Its boxes stay enabled, so a child can type in any of them.
@@ -28,7 +30,7 @@ public:
             txtANTWOORD[i].setText(QString());
         }
         MOD0709.huidig = 0;
-        openen(links, boven, "123", "geluiden\\OP0302.wav", 2);
+        openen(links, boven, "123", "geluiden\\OP0302.wav", platform::SND_NODEFAULT);
         txtANTWOORD[0].SetFocus();
     }
 
@@ -36,7 +38,7 @@ public:
 
 private:
     void txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
-        if (KeyAscii != 13 || !beoordelen(Index, MOD0709.huidig))
+        if (KeyAscii != platform::KeyEnter || !beoordelen(Index, MOD0709.huidig))
             return;
         if (txtANTWOORD[Index].Text() != MOD0709.sleutel[std::size_t(Index)]) {
             gescoord(1);

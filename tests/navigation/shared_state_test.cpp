@@ -13,7 +13,7 @@ TEST(ZonderleestekensTest, RemovesBlanksQuestionMarksAndFullStopsOnly) {
         {"3,5 km", "3,5km"},
         {"bureau-stoel 't", "bureau-stoel't"},
         {"a\tb!:", "a\tb!:"},
-        {QString::fromUtf8("Où est-il ?"), QString::fromUtf8("Oùest-il")},
+        {"Où est-il ?", "Oùest-il"},
     };
     for (const auto& [tekst, verwacht] : cases)
         EXPECT_EQ(zonderleestekens(tekst), verwacht) << tekst.toStdString();

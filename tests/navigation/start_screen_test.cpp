@@ -143,13 +143,13 @@ TEST_F(StartScreenTest, RefusedNamesStayInTheBoxWithTheDefaultSoundAndNothingWri
                                "",
                                "Nieuwe speler",
                                "  nieuwe SPELER",
-                               QString::fromUtf8("Jan\u00A0"),
-                               QString::fromUtf8("Ja\u00ADn"),
-                               QString::fromUtf8("Ja\u200Bn"),
-                               QString::fromUtf8("Ja\uFEFFn"),
+                               "Jan\u00A0",
+                               "Ja\u00ADn",
+                               "Ja\u200Bn",
+                               "Ja\uFEFFn",
                                "Jan\x7F",
                                "J\tan",
-                               QString::fromUtf8("Jan\u0085")};
+                               "Jan\u0085"};
     start();
     for (const QString& name : refused) {
         services_.sounds.clear();
@@ -191,14 +191,14 @@ TEST_F(StartScreenTest, NoNameMakesTheRosterItsResultsFile) {
 
 TEST_F(StartScreenTest, NamesThatTheRosterCannotHoldAreRefused) {
     start();
-    start().txtNAAM.setText(QString::fromUtf8("Zoë€"));
+    start().txtNAAM.setText("Zoë€");
     enter();
     EXPECT_EQ(start().lstSPELERS.ListCount(), 2) << "Windows-1252 holds ë and €";
     EXPECT_EQ(fileBytes("spelers.dat").left(15), QByteArray("Zo\xEB\x80           "));
 
     start().cmdNIEUWESPELER.Click();
     start().lstSPELERS.setListIndex(1);
-    start().txtNAAM.setText(QString::fromUtf8("Łucja"));
+    start().txtNAAM.setText("Łucja");
     enter();
     EXPECT_EQ(start().lstSPELERS.ListCount(), 2);
     EXPECT_TRUE(defaultSoundPlayed());
@@ -224,7 +224,7 @@ TEST_F(StartScreenTest, ATypedNameWithALetterTheRosterCannotHoldIsRefusedWhole) 
     start();
     for (const Case& c : {Case{"Ayşe", false}, Case{"Łukasz", false}, Case{"Ĳsbrand", false},
                           Case{"Ayşe", true}, Case{"Jan😀", false}}) {
-        const QString name = QString::fromUtf8(c.name);
+        const QString name = QString(c.name);
         SCOPED_TRACE(testing::Message() << c.name << (c.composed ? " composed" : ""));
         services_.sounds.clear();
         start().txtNAAM.setText(QString());
@@ -243,10 +243,10 @@ TEST_F(StartScreenTest, ATypedNameWithALetterTheRosterCannotHoldIsRefusedWhole) 
     EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files), QStringList{"spelers.dat"});
 
     start().txtNAAM.setText(QString());
-    newPlayer(QString::fromUtf8("Zoë"));
+    newPlayer("Zoë");
     EXPECT_TRUE(playing());
     EXPECT_EQ(fileBytes("spelers.dat"), padded("Zo\xEB") + "Nieuwe speler  ");
-    EXPECT_EQ(fileBytes(QString::fromUtf8("Zoë.dat")), QByteArray(1680, ' '));
+    EXPECT_EQ(fileBytes("Zoë.dat"), QByteArray(1680, ' '));
 }
 
 TEST_F(StartScreenTest, ANameAlreadyListedChoosesThatPlayerAndKeepsTheResults) {

@@ -76,7 +76,7 @@ protected:
 // The words of a problem as its label draws them, each as a rectangle in twips in the
 // window: laid out at the design size in the label's font, wrapped within its width.
 std::vector<QRect> words(const Label& label) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font("Liberation Sans");
     font.setPixelSize(int(std::lround(label.FontSize() * 96.0 / 72.0)));
     font.setBold(label.FontBold());
     const QString text = label.Caption();
@@ -251,13 +251,13 @@ TEST_P(TypedAnswerTest, IsTidiedAndJudgedByItsBoxsClass) {
     const Typed& t = GetParam();
     LeesEnReken& w = open(t.variant);
     play(t.variant, 0, t.box - 1);
-    answer(QString::fromLatin1(t.typed));
+    answer(QString(t.typed));
 
     TextBox& box = w.txtANTWOORD[t.box];
     EXPECT_EQ(MOD0709.pogingen, t.box + 1);
     if (t.right) {
         EXPECT_EQ(MOD0709.punten, t.box + 1);
-        EXPECT_EQ(box.Text(), QString::fromLatin1(t.shown));
+        EXPECT_EQ(box.Text(), QString(t.shown));
         EXPECT_EQ(box.BackColor(), Blue);
         EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\LASER.wav", 1}));
         EXPECT_EQ(MOD0709.huidig, t.box + 1);

@@ -21,9 +21,8 @@ namespace platform {
 // (change today or fixedLocale before the game uses them), and every call is noted.
 //
 // log: everything a child perceives, in the order it happened, one line each:
-//     "sound <path> <flag>"      a sound played, flag 1 (no wait) or 2 (waits)
-//     "pause <ms>"               the game paused
-//     "message <title>: <text>"  a message box
+//     "sound <path> <flag>"      a sound played, flag SND_ASYNC (1, no wait) or SND_NODEFAULT (2,
+//     waits) "pause <ms>"               the game paused "message <title>: <text>"  a message box
 //     "board <punten> op <op>"   the points board took new counts
 //     "page <caption>"           a page came to the front
 // A test that cares about order asserts on a slice of it, for instance only({"sound", "board"})
@@ -46,7 +45,7 @@ public:
     void sndPlaySoundA(const QString& path, int flag) override {
         sounds.push_back({path, flag});
         note("sound " + path + ' ' + QString::number(flag));
-        if (flag == 2 && duringWait)
+        if (flag == SND_NODEFAULT && duringWait)
             duringWait();
     }
     void Sleep(int ms) override {
@@ -102,7 +101,7 @@ public:
     QDate today{2026, 6, 1};
     QLocale fixedLocale = QLocale::c();
     bool ended = false;
-    // Runs where a real sound (flag 2) or pause would hold the game, for input that arrives
+    // Runs where a real sound (SND_NODEFAULT) or pause would hold the game, for input that arrives
     // meanwhile.
     std::function<void()> duringWait;
 

@@ -23,7 +23,7 @@ constexpr Color Yellow = 0x0000FFFF;
 constexpr Color White = 0x00FFFFFF;
 
 Sound word(int n) {
-    return {QStringLiteral("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0')), 2};
+    return {QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0')), 2};
 }
 const Sound Chord{"geluiden\\chord.wav", 2};
 
