@@ -85,6 +85,18 @@ void click(platform::Application& app, QWidget& widget) {
                       widget.mapTo(&app.window(), widget.rect().center()));
 }
 
+// The game's window at 1280 x 1024, where the repaints are timed.
+void at1280x1024(platform::Application& app) {
+    app.window().setWindowState(Qt::WindowNoState);
+    app.window().setGeometry(0, 0, 1280, 1024);
+    QCoreApplication::processEvents();
+}
+
+// In milliseconds of real time, with the processor time of the whole process beside it.
+void realAndProcessorTime(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
 // Notes the first paint of a widget that is not on the page it was told to ignore.
 class FirstPaint final : public QObject {
 public:
@@ -186,11 +198,7 @@ void JudgeRightAnswer(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(JudgeRightAnswer)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(JudgeRightAnswer)->Iterations(10)->Apply(realAndProcessorTime);
 
 // A wrong answer: the box is emptied and the wrong sound (2.78 s) played to its end.
 void JudgeWrongAnswer(benchmark::State& state) {
@@ -199,11 +207,7 @@ void JudgeWrongAnswer(benchmark::State& state) {
     for (auto _ : state)
         game.answer("1");
 }
-BENCHMARK(JudgeWrongAnswer)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(JudgeWrongAnswer)->Iterations(3)->Apply(realAndProcessorTime);
 
 // One second of a Qt event loop with nothing to do: the yardstick of the waits below.
 void IdleQtSecond(benchmark::State& state) {
@@ -213,11 +217,7 @@ void IdleQtSecond(benchmark::State& state) {
         loop.exec();
     }
 }
-BENCHMARK(IdleQtSecond)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(IdleQtSecond)->Iterations(5)->Apply(realAndProcessorTime);
 
 // One second of Sleep: the windows kept painted, input held back.
 void BlockingWaitSecond(benchmark::State& state) {
@@ -225,11 +225,7 @@ void BlockingWaitSecond(benchmark::State& state) {
     for (auto _ : state)
         platform::Sleep(1000);
 }
-BENCHMARK(BlockingWaitSecond)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BlockingWaitSecond)->Iterations(5)->Apply(realAndProcessorTime);
 
 // Sleep(20), the step of the points board's roll.
 void Sleep20(benchmark::State& state) {
@@ -246,9 +242,7 @@ void RepaintCrossword(benchmark::State& state) {
     MOD0709.blad = 9;
     platform::form<frmSTART0709>().Show();
     auto& crossword = platform::form<frmOPGAVE3101>();
-    game.app.window().setWindowState(Qt::WindowNoState);
-    game.app.window().setGeometry(0, 0, 1280, 1024);
-    QCoreApplication::processEvents();
+    at1280x1024(game.app);
     for (auto _ : state)
         crossword.Image1.widget().repaint();
 }
@@ -269,9 +263,7 @@ void RepaintPicture(benchmark::State& state) {
     Game<SilentServices> game;
     auto& window = platform::form<PictureOnly>();
     window.Show();
-    game.app.window().setWindowState(Qt::WindowNoState);
-    game.app.window().setGeometry(0, 0, 1280, 1024);
-    QCoreApplication::processEvents();
+    at1280x1024(game.app);
     for (auto _ : state)
         window.picture.widget().repaint();
 }
