@@ -100,7 +100,7 @@ void frmOPGAVE1002::Form_Load() {
     koppels_.beginnen();
     for (int k = 0; k < zinnen; ++k)
         lblOPGAVE[k].setCaption(MOD0709.teksten[std::size_t(k)]);
-    openen(7500, 7260, "045", "geluiden\\OP0304.wav", 2);
+    openen(7500, 7260, "045", "geluiden\\OP0304.wav", SND_NODEFAULT);
 }
 
 void frmOPGAVE1002::kiezen(int Index) {
@@ -112,22 +112,22 @@ void frmOPGAVE1002::goed(int Index) {
     lblANTWOORD[Index].setCaption(u' ' + MOD0709.teksten[std::size_t(Index)]);
     Refresh();
     lblOPGAVE[Index].setBackColor(Gevonden);
-    sndPlaySoundA("geluiden\\G0604.wav", 2);
+    sndPlaySoundA("geluiden\\G0604.wav", SND_NODEFAULT);
     gescoord(2);
 }
 
 void frmOPGAVE1002::fout() {
-    sndPlaySoundA("geluiden\\F0604.wav", 2);
+    sndPlaySoundA("geluiden\\F0604.wav", SND_NODEFAULT);
     gescoord(1);
 }
 
 void frmOPGAVE1002::einde() {
     picOEFNR.setEnabled(false);
-    sndPlaySoundA("geluiden\\clap.wav", 2);
+    sndPlaySoundA("geluiden\\clap.wav", SND_NODEFAULT);
     afronden();
     cmdEINDE.SetFocus();
 }
 
 void frmOPGAVE1002::picOEFNR_Click() {
-    sndPlaySoundA("geluiden\\OP0304.wav", 1);
+    sndPlaySoundA("geluiden\\OP0304.wav", SND_ASYNC);
 }

@@ -160,7 +160,7 @@ void frmOPGAVE3101::Form_Load() {
     lettervakken_.allesleeg();
     // The two-click flag of the other exercises.
     MOD0709.gekozen = 0;
-    openen(9500, 6000, "015", "geluiden\\OP0309.wav", 1);
+    openen(9500, 6000, "015", "geluiden\\OP0309.wav", SND_ASYNC);
     woord = 0;
     MOD0709.huidig = 0;
     txtANTWOORD[0].setEnabled(true);
@@ -179,7 +179,7 @@ void frmOPGAVE3101::goed(int Index) {
     cel.setForeColor(0x00FFFFFF);
     Refresh();
     gescoord(2);
-    sndPlaySoundA("geluiden\\laser.wav", 2);
+    sndPlaySoundA("geluiden\\laser.wav", SND_NODEFAULT);
     MOD0709.gedaan[Index] = u'1';
     QString& tekst = woordvakken[std::size_t(woord)];
     tekst.replace(tekst.indexOf(Format(Index, "000")), 4, "XXXX");
@@ -194,7 +194,7 @@ void frmOPGAVE3101::goed(int Index) {
 }
 
 void frmOPGAVE3101::fout(int) {
-    sndPlaySoundA("geluiden\\beep.wav", 1);
+    sndPlaySoundA("geluiden\\beep.wav", SND_ASYNC);
     gescoord(1);
 }
 
@@ -217,7 +217,7 @@ int frmOPGAVE3101::volgendvak() {
         return -1;
     if (woord == 12) {
         Refresh();
-        sndPlaySoundA("geluiden\\laser.wav", 2);
+        sndPlaySoundA("geluiden\\laser.wav", SND_NODEFAULT);
     }
     const QString& nieuw = woordvakken[std::size_t(woord)];
     const int eerste = int(Val(nieuw.mid(0, 4)));
@@ -226,7 +226,7 @@ int frmOPGAVE3101::volgendvak() {
 
 void frmOPGAVE3101::einde() {
     picOEFNR.setEnabled(false);
-    sndPlaySoundA("geluiden\\applause.wav", 1);
+    sndPlaySoundA("geluiden\\applause.wav", SND_ASYNC);
     toonpicto("015");
     afronden();
     cmdEINDE.SetFocus();
@@ -245,7 +245,7 @@ void frmOPGAVE3101::lblFIGUUR_Click(int Index) {
 }
 
 void frmOPGAVE3101::picOEFNR_Click() {
-    sndPlaySoundA("geluiden\\OP0309.wav", 1);
+    sndPlaySoundA("geluiden\\OP0309.wav", SND_ASYNC);
     TextBox& cel = txtANTWOORD[int(MOD0709.huidig)];
     if (cel.Enabled())
         cel.SetFocus();

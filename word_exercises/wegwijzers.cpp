@@ -177,7 +177,7 @@ void Wegwijzers::Form_Load() {
     }
     lettervakken_.allesleeg();
     Image3.setVisible(false);
-    openen(1800, 7500, "045", Instructie, 2);
+    openen(1800, 7500, "045", Instructie, SND_NODEFAULT);
 }
 
 // An arm counts as done once it is chosen: it is chosen only once.
@@ -185,21 +185,21 @@ void Wegwijzers::armgekozen(int Index) {
     MOD0709.gedaan[Index] = u'1';
     lblANTWOORD[Index].setBackColor(Groen);
     lblANTWOORD[Index].widget().repaint();
-    sndPlaySoundA("geluiden\\blip.wav", 1);
+    sndPlaySoundA("geluiden\\blip.wav", SND_ASYNC);
 }
 
 void Wegwijzers::landgevonden(int Index) {
     lblANTWOORD[Index].setCaption(MOD0709.teksten[std::size_t(Index)]);
     lblOPGAVE[Index].setBackColor(Groen);
     lblOPGAVE[Index].widget().repaint();
-    sndPlaySoundA("geluiden\\bird.wav", 2);
+    sndPlaySoundA("geluiden\\bird.wav", SND_NODEFAULT);
     gescoord(2);
 }
 
 // A decoy, another country's place or a square already found; the arm waits on.
 void Wegwijzers::verkeerdvierkantje() {
-    sndPlaySoundA("geluiden\\type.wav", 2);
-    sndPlaySoundA("geluiden\\F0507.wav", 1);
+    sndPlaySoundA("geluiden\\type.wav", SND_NODEFAULT);
+    sndPlaySoundA("geluiden\\F0507.wav", SND_ASYNC);
     gescoord(1);
 }
 
@@ -224,7 +224,7 @@ void Wegwijzers::goed(int Index) {
         vak.setForeColor(Geel);
     }
     vak.widget().repaint();
-    sndPlaySoundA("geluiden\\laser.wav", 1);
+    sndPlaySoundA("geluiden\\laser.wav", SND_ASYNC);
     gescoord(2);
     if (Index == 0) {
         einde();
@@ -238,7 +238,7 @@ void Wegwijzers::goed(int Index) {
 }
 
 void Wegwijzers::fout(int) {
-    sndPlaySoundA("geluiden\\blip.wav", 1);
+    sndPlaySoundA("geluiden\\blip.wav", SND_ASYNC);
     gescoord(1);
 }
 
@@ -251,7 +251,7 @@ void Wegwijzers::roostervol() {
 
 void Wegwijzers::einde() {
     toonpicto("045");
-    sndPlaySoundA("geluiden\\APPLAUSE.wav", 1);
+    sndPlaySoundA("geluiden\\APPLAUSE.wav", SND_ASYNC);
     afronden();
     cmdEINDE.SetFocus();
 }
@@ -261,11 +261,11 @@ void Wegwijzers::txtANTWOORD_Click(int) {
 }
 
 void Wegwijzers::picOEFNR_Click() {
-    sndPlaySoundA(Instructie, 2);
+    sndPlaySoundA(Instructie, SND_NODEFAULT);
 }
 
 void Wegwijzers::Label1_Click() {
-    sndPlaySoundA("geluiden\\bird.wav", 1);
+    sndPlaySoundA("geluiden\\bird.wav", SND_ASYNC);
 }
 
 QString Wegwijzers::letter(int Index) const {
