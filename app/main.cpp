@@ -14,20 +14,20 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("zomerstap");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
-    platform::SystemServices services;
-    platform::Application game(services);
-    registreerOefeningen();
+    platform::SystemServices diensten;
+    platform::Application spel(diensten);
+    registreeroefeningen();
     platform::form<frmOPSTART>();
     // The small icon goes with the first frame, read while the start screen's pictures are;
     // the large ones only cost time before it, so they come after.
-    QIcon icon(":/icoon_48.png");
-    QApplication::setWindowIcon(icon);
-    game.whenPainted([icon]() mutable {
-        for (const int size : {128, 256})
-            icon.addFile(QString(":/icoon_%1.png").arg(size));
-        QApplication::setWindowIcon(icon);
+    QIcon icoon(":/icoon_48.png");
+    QApplication::setWindowIcon(icoon);
+    spel.whenPainted([icoon]() mutable {
+        for (const int grootte : {128, 256})
+            icoon.addFile(QString(":/icoon_%1.png").arg(grootte));
+        QApplication::setWindowIcon(icoon);
     });
     platform::reportMissingDataFolder();
     platform::reportMissingRuntimeFolders();
-    return game.exec();
+    return spel.exec();
 }

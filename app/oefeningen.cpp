@@ -26,7 +26,7 @@ template <class F> void registreer(short blad, short soort) {
 
 } // namespace
 
-void registreerOefeningen() {
+void registreeroefeningen() {
     registreer<frmOPGAVE0302>(1, 0);
     registreer<frmOPGAVE0302>(1, 1);
     registreer<frmOPGAVE0602>(2, 0);

@@ -1,4 +1,4 @@
 #pragma once
 
 // Tells the menu which exercise window each worksheet and variant opens.
-void registreerOefeningen();
+void registreeroefeningen();

@@ -82,7 +82,7 @@ void laadspelers() {
     ListBox& lijst = platform::form<frmOPSTART>().lstSPELERS;
     lijst.Clear();
     removeLeftovers(gegevensmap());
-    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::rosterlengte);
+    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::spelerlengte);
     if (!bestand.open())
         meldfout(bestand.error(), "De spelers van vroeger staan niet in de lijst.");
     const int aantal = std::min(bestand.count(), maxspelers);
@@ -105,14 +105,14 @@ void bewaarspelers() {
         meldfout(slot.error(), gevolg);
         return;
     }
-    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::rosterlengte);
+    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::spelerlengte);
     if (!bestand.open()) {
         meldfout(bestand.error(), gevolg);
         return;
     }
     // The new name on top of the roster as it is now, which another program may have added to
     // since this one read it; "Nieuwe speler  " stays last.
-    const QString nieuw = lijst.List(0).leftJustified(Gedeeld::rosterlengte, u' ', true);
+    const QString nieuw = lijst.List(0).leftJustified(Gedeeld::spelerlengte, u' ', true);
     std::vector<QString> rooster{nieuw};
     for (int n = 1; n <= std::min(bestand.count(), maxspelers); ++n) {
         const QString record = bestand.get(n);
@@ -135,13 +135,13 @@ void bewaarspelers() {
     }
     // The list shows the roster as stored; its own entries keep their text as typed.
     std::vector<QString> getoond(rooster.begin(), rooster.end());
-    for (QString& entry : getoond)
+    for (QString& naam : getoond)
         for (int i = 0; i < lijst.ListCount(); ++i)
-            if (lijst.List(i).leftJustified(Gedeeld::rosterlengte, u' ', true) == entry)
-                entry = lijst.List(i);
+            if (lijst.List(i).leftJustified(Gedeeld::spelerlengte, u' ', true) == naam)
+                naam = lijst.List(i);
     lijst.Clear();
-    for (const QString& entry : getoond)
-        lijst.AddItem(entry);
+    for (const QString& naam : getoond)
+        lijst.AddItem(naam);
 }
 
 void maakresultatenbestand() {

@@ -11,7 +11,7 @@
 // there is no other shared state. Flags hold -1 for true and 0 for false: compare with -1.
 // A test starts from the program's starting state with MOD0709 = {}.
 struct Gedeeld {
-    static constexpr int rosterlengte = 15;     // characters in a roster record
+    static constexpr int spelerlengte = 15;     // characters in a roster record
     static constexpr int resultaatlengte = 140; // characters in a results record
 
     template <std::size_t N> static std::array<QString, N> blanco(int lengte) {
@@ -40,7 +40,7 @@ struct Gedeeld {
     std::array<QString, 4> getallen;
     // Record buffers of the results file (element n holds record n) and of the roster.
     std::array<QString, 21> resultaatrecords = blanco<21>(resultaatlengte);
-    std::array<QString, 101> spelerrecords = blanco<101>(rosterlengte);
+    std::array<QString, 101> spelerrecords = blanco<101>(spelerlengte);
     short aantalrecords = 0; // records read from the results file into resultaatrecords
 };
 

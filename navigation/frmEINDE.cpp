@@ -6,7 +6,7 @@
 using namespace platform;
 
 namespace {
-constexpr int laatsteTik = 60;
+constexpr int laatstetik = 60;
 }
 
 frmEINDE::frmEINDE() {
@@ -45,7 +45,7 @@ void frmEINDE::Form_Load() {
 
 void frmEINDE::Timer1_Timer() {
     ++teller;
-    if (teller == laatsteTik) {
+    if (teller == laatstetik) {
         Timer1.setEnabled(false);
         End();
         return;

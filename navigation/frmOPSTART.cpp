@@ -65,7 +65,7 @@ bool naamtoegestaan(const QString& naam) {
     static const QRegularExpression apparaat("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$",
                                              QRegularExpression::CaseInsensitiveOption);
     const QString kern = zonderrandblanks(naam);
-    if (naam.size() > Gedeeld::rosterlengte || kern.isEmpty() || !fitsCp1252(naam))
+    if (naam.size() > Gedeeld::spelerlengte || kern.isEmpty() || !fitsCp1252(naam))
         return false;
     const bool verboden = std::any_of(naam.begin(), naam.end(), [](QChar c) {
         return QString("\\/:*?\"<>|").contains(c) || !zichtbaar(c);
@@ -103,7 +103,7 @@ frmOPSTART::frmOPSTART() {
     lblNAAM.setVisible(false);
     txtNAAM.Move(1230, 1200, 1815, 435);
     txtNAAM.setBackColor(0x0080FF80);
-    txtNAAM.setMaxLength(Gedeeld::rosterlengte);
+    txtNAAM.setMaxLength(Gedeeld::spelerlengte);
     txtNAAM.setVisible(false);
     txtNAAM.KeyPress = [this](int& KeyAscii) { txtNAAM_KeyPress(KeyAscii); };
 

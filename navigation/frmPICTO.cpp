@@ -10,7 +10,7 @@ namespace {
 
 struct Uitleg {
     const char* prent;
-    int prentLinks, prentBoven;
+    int prentlinks, prentboven;
     int label;
     const char* tekst;
     int links, boven, breedte, hoogte;
@@ -30,7 +30,7 @@ const std::array<Uitleg, 6> pictogrammen = {{
      2235, 825},
 }};
 
-void zetUitleg(Label& label, const QString& tekst, int links, int boven, int breedte, int hoogte) {
+void zetuitleg(Label& label, const QString& tekst, int links, int boven, int breedte, int hoogte) {
     label.Move(links, boven, breedte, hoogte);
     label.setCaption(tekst);
     label.setFont("MS Sans Serif", 13.5);
@@ -57,17 +57,17 @@ frmPICTO::frmPICTO() {
     Image3.Move(660, 1950, 675, 1140);
     Image3.setStretch(true);
     Image3.setPicture(LoadPicture(":/computer_lichtblauw.png"));
-    zetUitleg(Label1[6],
+    zetuitleg(Label1[6],
               " Wil je de opgave nog eens horen?                         Klik op het computertje.",
               1830, 2250, 6165, 795);
 
     for (int i = 0; i < Image2.Count(); ++i) {
         const Uitleg& u = pictogrammen[std::size_t(i)];
-        Image2[i].Move(u.prentLinks, u.prentBoven, 1320, 1320);
+        Image2[i].Move(u.prentlinks, u.prentboven, 1320, 1320);
         Image2[i].setStretch(true);
         Image2[i].setBorderStyle(1);
         Image2[i].setPicture(LoadPicture(u.prent));
-        zetUitleg(Label1[u.label], u.tekst, u.links, u.boven, u.breedte, u.hoogte);
+        zetuitleg(Label1[u.label], u.tekst, u.links, u.boven, u.breedte, u.hoogte);
     }
 
     Command1.Move(2040, 7590, 1875, 495);

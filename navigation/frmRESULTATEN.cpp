@@ -21,16 +21,16 @@ const std::array<QString, frmRESULTATEN::kolommen> koppen = {
     "   Oef.", "Datum",  "Punten", "Op", "%",      "Punten", "Op",
     "%",       "Punten", "Op",     "%",  "Punten", "Op",     "%"};
 
-const std::array<int, frmRESULTATEN::kolommen> kolomLinks = {
+const std::array<int, frmRESULTATEN::kolommen> kolomlinks = {
     60, 870, 1770, 2580, 3390, 4260, 5070, 5880, 6780, 7590, 8400, 9330, 10140, 10950};
 
 // The cell colours of the variant columns (points, judged, percentage) and of the totals.
-const std::array<Color, 12> kolomKleuren = {0x00C0FFFF, 0x00C0FFFF, 0x0080FFFF, 0x00C0FFC0,
+const std::array<Color, 12> kolomkleuren = {0x00C0FFFF, 0x00C0FFFF, 0x0080FFFF, 0x00C0FFC0,
                                             0x00C0FFC0, 0x0080FF80, 0x00FFFFC0, 0x00FFFFC0,
                                             0x00FFFF80, 0x00FFC0C0, 0x00FFC0C0, 0x00FF8080};
 
 // The worksheet colours of the label and date columns, per row.
-const std::array<Color, frmRESULTATEN::rijen> rijKleuren = {
+const std::array<Color, frmRESULTATEN::rijen> rijkleuren = {
     0x000000FF, 0x00004080, 0x00FFC0FF, 0x00800080, 0x000080FF, 0x00C0C000,
     0x0080FF80, 0x00008000, 0x0000FFFF, 0x00FFFFC0, 0x0080C0FF, 0x0080C0FF};
 
@@ -59,7 +59,7 @@ double luminantie(Color kleur) {
 }
 
 // Black or white, whichever stands out more on the background.
-Color leesbaarOp(Color achtergrond) {
+Color leesbaarop(Color achtergrond) {
     const double l = luminantie(achtergrond);
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? zwart : wit;
 }
@@ -93,7 +93,7 @@ frmRESULTATEN::frmRESULTATEN() {
     for (int k = 0; k < kolommen; ++k) {
         Frame& kolom = fraRESULTAAT[k];
         const bool oefening = k < 2;
-        kolom.Move(kolomLinks[std::size_t(k)], oefening ? 360 : 390, 795, k >= 11 ? 5955 : 5445);
+        kolom.Move(kolomlinks[std::size_t(k)], oefening ? 360 : 390, 795, k >= 11 ? 5955 : 5445);
         kolom.setCaption(koppen[std::size_t(k)]);
         kolom.setBackColor(oefening ? 0x00000000 : 0x00800080);
         kolom.setForeColor(geel);
@@ -103,9 +103,9 @@ frmRESULTATEN::frmRESULTATEN() {
             cel.setFont("MS Sans Serif", 8.25, true);
             cel.setAlignment(oefening ? Center : RightJustify);
             const Color achtergrond =
-                oefening ? rijKleuren[std::size_t(r)] : kolomKleuren[std::size_t(k - 2)];
+                oefening ? rijkleuren[std::size_t(r)] : kolomkleuren[std::size_t(k - 2)];
             cel.setBackColor(achtergrond);
-            cel.setForeColor(leesbaarOp(achtergrond));
+            cel.setForeColor(leesbaarop(achtergrond));
             cel.setVisible(r < 10);
         }
     }

@@ -26,7 +26,7 @@ enum class Soort { Getal, Teken, Breuk };
 // noemer) and its bar (from streepvan to streeptot).
 struct Stuk {
     Soort soort;
-    int left, top, width;
+    int links, boven, breedte;
     const char* tekst;
     const char* onder = "";
     int noemer = 450;
@@ -37,8 +37,8 @@ struct Stuk {
 // its "fout" label lies 300 lower.
 struct Som {
     int kolom;
-    int left, top, width, height;
-    int juisttop;
+    int links, boven, breedte, hoogte;
+    int juistboven;
 };
 constexpr std::array<Som, frmOPGAVE1703::opgaven> Sommen{{
     {0, 180, 450, 1725, 945, 690},
@@ -95,11 +95,11 @@ const std::array<std::initializer_list<Stuk>, frmOPGAVE1703::opgaven> Opbouw{{
 }};
 
 // The left edge of the "juist" and "fout" labels in each column.
-constexpr std::array<int, 4> AntwoordLeft{2040, 2190, 2460, 2220};
+constexpr std::array<int, 4> Antwoordlinks{2040, 2190, 2460, 2220};
 
 // The headings of columns 0, 2 and 3.
 struct Kop {
-    int left, top, width;
+    int links, boven, breedte;
     const char* tekst;
 };
 constexpr std::array<Kop, 3> Koppen{{
@@ -109,7 +109,7 @@ constexpr std::array<Kop, 3> Koppen{{
 }};
 
 struct Plaats {
-    int left, top, width, height;
+    int links, boven, breedte, hoogte;
 };
 constexpr std::array<Plaats, 4> Kolommen{{
     {180, 1170, 2505, 3915},
@@ -133,27 +133,27 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
 
     for (int c = 0; c < 4; ++c) {
         const Plaats& p = Kolommen[std::size_t(c)];
-        Frame1[c].Move(p.left, p.top, p.width, p.height);
+        Frame1[c].Move(p.links, p.boven, p.breedte, p.hoogte);
     }
     for (int i = 0; i < Label2.Count(); ++i) {
         const Kop& kop = Koppen[std::size_t(i)];
         Label2[i].setCaption(kop.tekst);
         Label2[i].setFont("MS Sans Serif", 12, true);
         Label2[i].setForeColor(0x000000C0);
-        Label2[i].Move(kop.left, kop.top, kop.width, 375);
+        Label2[i].Move(kop.links, kop.boven, kop.breedte, 375);
     }
 
     for (int k = 0; k < opgaven; ++k) {
         const Som& som = Sommen[std::size_t(k)];
         Frame& opgave = fraOPGAVE[k];
         opgave.setBorderStyle(0);
-        opgave.Move(som.left, som.top, som.width, som.height);
+        opgave.Move(som.links, som.boven, som.breedte, som.hoogte);
         Stukken& delen = stukken[std::size_t(k)];
         for (const Stuk& stuk : Opbouw[std::size_t(k)]) {
             if (stuk.soort == Soort::Breuk) {
                 Breuk& breuk = delen.fraBREUK.emplace_back(opgave);
                 breuk.fraBREUK.setBorderStyle(0);
-                breuk.fraBREUK.Move(stuk.left, stuk.top, 555, 765);
+                breuk.fraBREUK.Move(stuk.links, stuk.boven, 555, 765);
                 breuk.lblBREUK[0].setCaption(stuk.tekst);
                 breuk.lblBREUK[0].Move(60, 60, 435, 315);
                 breuk.lblBREUK[1].setCaption(stuk.onder);
@@ -169,7 +169,7 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
             Label& label = (teken ? delen.lblGELIJK : delen.lblGETAL).emplace_back(opgave);
             label.setCaption(stuk.tekst);
             label.setFont("MS Sans Serif", teken ? 12 : 9.75, true);
-            label.Move(stuk.left, stuk.top, stuk.width, 315);
+            label.Move(stuk.links, stuk.boven, stuk.breedte, 315);
         }
     }
 
@@ -181,7 +181,8 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
         label.setBackColor(fout ? Fout : Juist);
         label.setBorderStyle(1);
         label.setAlignment(Center);
-        label.Move(AntwoordLeft[std::size_t(som.kolom)], som.juisttop + (fout ? 300 : 0), 405, 225);
+        label.Move(Antwoordlinks[std::size_t(som.kolom)], som.juistboven + (fout ? 300 : 0), 405,
+                   225);
     }
     lblANTWOORD.onClick([this](int Index) { lblANTWOORD_Click(Index); });
 

@@ -10,43 +10,43 @@ using namespace platform;
 
 namespace {
 
-constexpr int Rows = 6;
-constexpr int Columns = 6;
+constexpr int Rijen = 6;
+constexpr int Kolommen = 6;
 
 // What stands in a cell of the table: a given form (label n) or a typed one (box n).
-struct Cell {
-    bool box;
+struct Cel {
+    bool vak;
     int n;
-    int top = 0; // the cell's own top, for the few that differ from their row's
+    int boven = 0; // the cell's own top, for the few that differ from their row's
 };
-constexpr Cell L(int n) {
+constexpr Cel L(int n) {
     return {false, n};
 }
-constexpr Cell B(int n, int top = 0) {
-    return {true, n, top};
+constexpr Cel V(int n, int boven = 0) {
+    return {true, n, boven};
 }
 
 // The same for every variant: boxes in reading order, labels column by column.
-constexpr std::array<std::array<Cell, Columns>, Rows> CellMap{{
-    {L(0), L(4), B(0), B(1), L(12), B(2)},
-    {L(1), B(3), B(4), L(9), B(5), L(14)},
-    {B(6), L(5), B(7), L(10), B(8), B(9, 3030)},
-    {L(2), B(10), L(7), B(11), L(13), B(12)},
-    {B(13, 4170), B(14, 4170), L(8), L(11), B(15), B(16)},
-    {L(3), L(6), B(17), B(18), B(19), L(15)},
+constexpr std::array<std::array<Cel, Kolommen>, Rijen> Celkaart{{
+    {L(0), L(4), V(0), V(1), L(12), V(2)},
+    {L(1), V(3), V(4), L(9), V(5), L(14)},
+    {V(6), L(5), V(7), L(10), V(8), V(9, 3030)},
+    {L(2), V(10), L(7), V(11), L(13), V(12)},
+    {V(13, 4170), V(14, 4170), L(8), L(11), V(15), V(16)},
+    {L(3), L(6), V(17), V(18), V(19), L(15)},
 }};
 
-constexpr std::array<int, Rows> RowTops{1830, 2430, 3000, 3600, 4200, 4800};
-constexpr std::array<int, Columns> ColumnLefts{90, 1920, 3750, 5760, 7560, 9390};
-constexpr int CellHeight = 375;
-constexpr int CellWidth = 1695;
-constexpr int WideColumn = 2;
-constexpr int WideCellWidth = 1725;
+constexpr std::array<int, Rijen> Rijboven{1830, 2430, 3000, 3600, 4200, 4800};
+constexpr std::array<int, Kolommen> Kolomlinks{90, 1920, 3750, 5760, 7560, 9390};
+constexpr int Celhoogte = 375;
+constexpr int Celbreedte = 1695;
+constexpr int Bredekolom = 2;
+constexpr int Bredecelbreedte = 1725;
 
 // Per variant, one verb a row: the infinitive, past tense "ik" and "wij", present tense
 // "ik", "jij" and "wij". A box's cell holds its key, a label's cell its caption.
-using Table = std::array<std::array<const char*, Columns>, Rows>;
-const std::array<Table, 3> Variants{{
+using Tabel = std::array<std::array<const char*, Kolommen>, Rijen>;
+const std::array<Tabel, 3> Tabellen{{
     {{
         {"helpen", "hielp", "hielpen", "help", "helpt", "helpen"},
         {"verwachten", "verwachtte", "verwachtten", "verwacht", "verwacht", "verwachten"},
@@ -75,19 +75,19 @@ const std::array<Table, 3> Variants{{
 }};
 
 // In the first variant the regular past tense is right as well as the strong one.
-constexpr int AlternativeBox = 14;
-const QString Alternative = "vraagde";
+constexpr int Alternatiefvak = 14;
+const QString Alternatief = "vraagde";
 
-struct Heading {
-    const char* caption;
-    int left, top, width, height;
+struct Kop {
+    const char* opschrift;
+    int links, boven, breedte, hoogte;
 };
-constexpr std::array<Heading, 3> Headings{{
+constexpr std::array<Kop, 3> Koppen{{
     {"WERKWOORD (NOEMVORM)", 30, 360, 1755, 615},
     {"VERLEDEN TIJD", 1950, 480, 3495, 375},
     {"TEGENWOORDIGE TIJD", 5730, 480, 5235, 375},
 }};
-constexpr std::array<Heading, 5> Persons{{
+constexpr std::array<Kop, 5> Personen{{
     {"ik", 2550, 1230, 675, 435},
     {"wij", 4230, 1230, 675, 435},
     {"ik", 6270, 1230, 675, 435},
@@ -95,7 +95,7 @@ constexpr std::array<Heading, 5> Persons{{
     {"wij", 9690, 1230, 675, 435},
 }};
 
-const QString Instruction = "geluiden\\OP0302.wav";
+const QString Instructie = "geluiden\\OP0302.wav";
 
 } // namespace
 
@@ -122,38 +122,38 @@ frmOPGAVE0602::frmOPGAVE0602()
     Frame1.setBackColor(0x00C0E0FF);
     Frame1.Move(270, 1020, 11265, 5565);
     for (int i = 0; i < Label1.Count(); ++i) {
-        const Heading& h = Headings[std::size_t(i)];
+        const Kop& h = Koppen[std::size_t(i)];
         Label& kop = Label1[i];
-        kop.setCaption(h.caption);
+        kop.setCaption(h.opschrift);
         kop.setBackColor(0x0080C0FF);
         kop.setBorderStyle(1);
         kop.setAlignment(Center);
         kop.setFont("MS Sans Serif", 9.75, true);
-        kop.Move(h.left, h.top, h.width, h.height);
+        kop.Move(h.links, h.boven, h.breedte, h.hoogte);
     }
     for (int i = 0; i < Label2.Count(); ++i) {
-        const Heading& p = Persons[std::size_t(i)];
+        const Kop& p = Personen[std::size_t(i)];
         Label& persoon = Label2[i];
-        persoon.setCaption(p.caption);
+        persoon.setCaption(p.opschrift);
         persoon.setBackColor(0x00FF8080);
         persoon.setFont("MS Sans Serif", 12, true);
-        persoon.Move(p.left, p.top, p.width, p.height);
+        persoon.Move(p.links, p.boven, p.breedte, p.hoogte);
     }
 
-    for (int rij = 0; rij < Rows; ++rij)
-        for (int kolom = 0; kolom < Columns; ++kolom) {
-            const Cell& cel = CellMap[std::size_t(rij)][std::size_t(kolom)];
-            const int left = ColumnLefts[std::size_t(kolom)];
-            const int top = cel.top ? cel.top : RowTops[std::size_t(rij)];
-            const int width = kolom == WideColumn ? WideCellWidth : CellWidth;
-            if (cel.box) {
+    for (int rij = 0; rij < Rijen; ++rij)
+        for (int kolom = 0; kolom < Kolommen; ++kolom) {
+            const Cel& cel = Celkaart[std::size_t(rij)][std::size_t(kolom)];
+            const int links = Kolomlinks[std::size_t(kolom)];
+            const int boven = cel.boven ? cel.boven : Rijboven[std::size_t(rij)];
+            const int breedte = kolom == Bredekolom ? Bredecelbreedte : Celbreedte;
+            if (cel.vak) {
                 TextBox& vak = txtANTWOORD[cel.n];
                 vak.setBackColor(0x0080C0FF);
                 vak.setForeColor(0x00FF0000);
                 vak.setAlignment(Center);
                 vak.setMaxLength(15);
                 vak.setFont("MS Sans Serif", kolom == 0 ? 8.25 : 9.75, true);
-                vak.Move(left, top, width, CellHeight);
+                vak.Move(links, boven, breedte, Celhoogte);
             } else {
                 Label& gegeven = lblOPGAVE[cel.n];
                 gegeven.setBackColor(WindowBackground);
@@ -161,7 +161,7 @@ frmOPGAVE0602::frmOPGAVE0602()
                 gegeven.setBorderStyle(1);
                 gegeven.setAlignment(Center);
                 gegeven.setFont("MS Sans Serif", 9.75, true);
-                gegeven.Move(left, top, width, CellHeight);
+                gegeven.Move(links, boven, breedte, Celhoogte);
             }
         }
 
@@ -176,12 +176,12 @@ frmOPGAVE0602::frmOPGAVE0602()
 }
 
 void frmOPGAVE0602::Form_Load() {
-    const Table& tabel = Variants.at(std::size_t(MOD0709.soort));
-    for (std::size_t rij = 0; rij < Rows; ++rij)
-        for (std::size_t kolom = 0; kolom < Columns; ++kolom) {
-            const Cell& cel = CellMap[rij][kolom];
+    const Tabel& tabel = Tabellen.at(std::size_t(MOD0709.soort));
+    for (std::size_t rij = 0; rij < Rijen; ++rij)
+        for (std::size_t kolom = 0; kolom < Kolommen; ++kolom) {
+            const Cel& cel = Celkaart[rij][kolom];
             const QString tekst = QString(tabel[rij][kolom]);
-            if (cel.box)
+            if (cel.vak)
                 MOD0709.sleutel[std::size_t(cel.n)] = tekst;
             else
                 MOD0709.teksten[std::size_t(cel.n)] = tekst;
@@ -191,12 +191,12 @@ void frmOPGAVE0602::Form_Load() {
     antwoorden.allesleeg();
     MOD0709.huidigvak = 0;
     // The board's right edge lies at 11500 twips.
-    openen(11500 - scorebord().Width(), 7000, "123", Instruction, SND_ASYNC);
+    openen(11500 - scorebord().Width(), 7000, "123", Instructie, SND_ASYNC);
     antwoorden.eerstevak();
 }
 
 void frmOPGAVE0602::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, SND_ASYNC);
+    sndPlaySoundA(Instructie, SND_ASYNC);
     antwoorden.naInstructie();
 }
 
@@ -206,8 +206,8 @@ QString frmOPGAVE0602::getypt(int Index) const {
 
 bool frmOPGAVE0602::isgoed(int Index) {
     QString& sleutel = MOD0709.sleutel[std::size_t(Index)];
-    if (MOD0709.soort == 0 && Index == AlternativeBox && getypt(Index) == Alternative)
-        sleutel = Alternative;
+    if (MOD0709.soort == 0 && Index == Alternatiefvak && getypt(Index) == Alternatief)
+        sleutel = Alternatief;
     return getypt(Index) == sleutel.trimmed();
 }
 

@@ -11,25 +11,25 @@ using namespace platform;
 
 namespace {
 
-constexpr int Words = frmOPGAVE0801::woorden;
-constexpr int Boxes = frmOPGAVE0801::vakken;
+constexpr int Woorden = frmOPGAVE0801::woorden;
+constexpr int Vakken = frmOPGAVE0801::vakken;
 
 // Word n (1 to 15) is spoken by "geluiden\dictee" + n in three digits + ".wav".
-constexpr std::array<const char*, Words> Dictation{
+constexpr std::array<const char*, Woorden> Dictee{
     "'s morgens",    "Brek",         "modder",     "zenuwachtig",   "plezier",
     "teleurgesteld", "begrijpelijk", "verstrooid", "onmiddellijk",  "verrassing",
     "professor",     "zorgvuldig",   "Maastricht", "prinsheerlijk", "Ardennen",
 };
 
 // The tops of boxes 1 to 5; box 1 is a little narrower than the others.
-constexpr std::array<int, Boxes> BoxTops{3480, 4080, 4680, 5310, 5910};
-constexpr int BoxLeft = 1740;
+constexpr std::array<int, Vakken> Vakboven{3480, 4080, 4680, 5310, 5910};
+constexpr int Vaklinks = 1740;
 
-constexpr Color Grey = 0x00E0E0E0;   // not yet reached in this series
-constexpr Color Yellow = 0x0000FFFF; // the current box
-constexpr Color White = 0x00FFFFFF;  // answered
+constexpr Color Grijs = 0x00E0E0E0; // not yet reached in this series
+constexpr Color Geel = 0x0000FFFF;  // the current box
+constexpr Color Wit = 0x00FFFFFF;   // answered
 
-const QString Instruction = "geluiden\\OP0303.wav";
+const QString Instructie = "geluiden\\OP0303.wav";
 
 } // namespace
 
@@ -69,15 +69,15 @@ frmOPGAVE0801::frmOPGAVE0801() : Oefenvenster(3) {
     cmdWOORD.Move(150, 90, 1935, 435);
     cmdWOORD.Click = [this] { cmdWOORD_Click(); };
 
-    for (int b = 1; b <= Boxes; ++b) {
-        TextBox& box = vak(b);
-        box.setIndex(b);
-        box.Move(BoxLeft, BoxTops[std::size_t(b - 1)], b == 1 ? 2085 : 2115, 465);
-        box.setBorderStyle(0);
-        box.setAlignment(Center);
-        box.setFont("MS Sans Serif", 12, true);
-        box.setMaxLength(15);
-        box.setBackColor(Grey);
+    for (int b = 1; b <= Vakken; ++b) {
+        TextBox& tekstvak = vak(b);
+        tekstvak.setIndex(b);
+        tekstvak.Move(Vaklinks, Vakboven[std::size_t(b - 1)], b == 1 ? 2085 : 2115, 465);
+        tekstvak.setBorderStyle(0);
+        tekstvak.setAlignment(Center);
+        tekstvak.setFont("MS Sans Serif", 12, true);
+        tekstvak.setMaxLength(15);
+        tekstvak.setBackColor(Grijs);
     }
     txtANTWOORD.onKeyPress(
         [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
@@ -85,7 +85,7 @@ frmOPGAVE0801::frmOPGAVE0801() : Oefenvenster(3) {
 
     lblJUIST.setForeColor(0x000000FF);
     lblJUIST.setFont("MS Sans Serif", 9.75, true);
-    lblJUIST.Move(4680, BoxTops[0], 1875, 675);
+    lblJUIST.Move(4680, Vakboven[0], 1875, 675);
     lblJUIST.setVisible(false);
 
     picOEFNR.setBackColor(0x00FF80FF);
@@ -100,8 +100,8 @@ frmOPGAVE0801::frmOPGAVE0801() : Oefenvenster(3) {
 }
 
 void frmOPGAVE0801::Form_Load() {
-    for (std::size_t n = 1; n <= Words; ++n) {
-        MOD0709.woordenlijst[n] = QString(Dictation[n - 1]);
+    for (std::size_t n = 1; n <= Woorden; ++n) {
+        MOD0709.woordenlijst[n] = QString(Dictee[n - 1]);
         MOD0709.sleutel[n] = MOD0709.woordenlijst[n];
     }
     if (MOD0709.toonscore == -1)
@@ -112,10 +112,10 @@ void frmOPGAVE0801::Form_Load() {
     verschijnen();
     cmdSTART.SetFocus();
     Sleep(1000);
-    sndPlaySoundA(Instruction, SND_ASYNC);
+    sndPlaySoundA(Instructie, SND_ASYNC);
     MOD0709.soort = 0;
-    for (auto& box : txtANTWOORD)
-        box->setEnabled(false);
+    for (auto& tekstvak : txtANTWOORD)
+        tekstvak->setEnabled(false);
     lblJUIST.setVisible(false);
 }
 
@@ -125,15 +125,15 @@ void frmOPGAVE0801::cmdSTART_Click() {
     cmdSTART.setEnabled(false);
     picOEFNR.setEnabled(false);
     toonpicto("012");
-    MOD0709.dicteenr = MOD0709.soort * Boxes + 1;
+    MOD0709.dicteenr = MOD0709.soort * Vakken + 1;
     speel(int(MOD0709.dicteenr));
     vak(1).setEnabled(true);
     vak(1).SetFocus();
-    vak(1).setBackColor(Yellow);
+    vak(1).setBackColor(Geel);
 }
 
 void frmOPGAVE0801::cmdWOORD_Click() {
-    speel(MOD0709.soort * Boxes + int(MOD0709.huidig));
+    speel(MOD0709.soort * Vakken + int(MOD0709.huidig));
     vak(int(MOD0709.huidig)).SetFocus();
 }
 
@@ -141,7 +141,7 @@ void frmOPGAVE0801::cmdWOORD_Click() {
 void frmOPGAVE0801::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
     if (KeyAscii != KeyEnter || !beoordelen(Index, MOD0709.huidig))
         return;
-    const int n = MOD0709.soort * Boxes + Index;
+    const int n = MOD0709.soort * Vakken + Index;
     lblJUIST.setCaption(MOD0709.sleutel[std::size_t(n)]);
     if (vak(Index).Text() == MOD0709.sleutel[std::size_t(n)])
         goed(Index, n);
@@ -152,14 +152,14 @@ void frmOPGAVE0801::txtANTWOORD_KeyPress(int Index, int& KeyAscii) {
 void frmOPGAVE0801::goed(int b, int n) {
     MOD0709.vlag = 0;
     gescoord(2);
-    if (b < Boxes) {
-        vak(b).setBackColor(White);
+    if (b < Vakken) {
+        vak(b).setBackColor(Wit);
         MOD0709.dicteenr = n + 1;
         speel(n + 1);
         TextBox& volgende = vak(b + 1);
         volgende.setEnabled(true);
         volgende.SetFocus();
-        volgende.setBackColor(Yellow);
+        volgende.setBackColor(Geel);
         MOD0709.huidig = b + 1;
         return;
     }
@@ -196,25 +196,25 @@ void frmOPGAVE0801::fout(int b, int n) {
 
 // The same five boxes, empty again, for the next five words.
 void frmOPGAVE0801::volgendereeks() {
-    for (auto& box : txtANTWOORD) {
-        box->setText(QString());
-        box->setBackColor(Grey);
-        box->setEnabled(false);
+    for (auto& tekstvak : txtANTWOORD) {
+        tekstvak->setText(QString());
+        tekstvak->setBackColor(Grijs);
+        tekstvak->setEnabled(false);
     }
-    MOD0709.dicteenr = MOD0709.soort * Boxes + 1;
+    MOD0709.dicteenr = MOD0709.soort * Vakken + 1;
     speel(int(MOD0709.dicteenr));
     vak(1).setEnabled(true);
-    vak(1).setBackColor(Yellow);
+    vak(1).setBackColor(Geel);
     vak(1).SetFocus();
     MOD0709.huidig = 1;
 }
 
 // The dictation is stored as the sheet's only variant.
 void frmOPGAVE0801::einde() {
-    for (auto& box : txtANTWOORD) {
-        box->setBackColor(White);
-        box->widget().repaint();
-        box->setEnabled(false);
+    for (auto& tekstvak : txtANTWOORD) {
+        tekstvak->setBackColor(Wit);
+        tekstvak->widget().repaint();
+        tekstvak->setEnabled(false);
     }
     cmdWOORD.setEnabled(false);
     toonpicto("045");
@@ -226,15 +226,15 @@ void frmOPGAVE0801::einde() {
 }
 
 void frmOPGAVE0801::txtANTWOORD_Click(int Index) {
-    if (vak(Index).BackColor() == White)
+    if (vak(Index).BackColor() == Wit)
         vak(int(MOD0709.huidig)).SetFocus();
 }
 
 void frmOPGAVE0801::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, SND_NODEFAULT);
-    TextBox& box = vak(int(MOD0709.huidig));
-    if (box.Enabled())
-        box.SetFocus();
+    sndPlaySoundA(Instructie, SND_NODEFAULT);
+    TextBox& tekstvak = vak(int(MOD0709.huidig));
+    if (tekstvak.Enabled())
+        tekstvak.SetFocus();
 }
 
 void frmOPGAVE0801::speel(int n) {

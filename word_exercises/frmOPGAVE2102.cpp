@@ -9,17 +9,17 @@ using namespace platform;
 
 namespace {
 
-constexpr int Rows = frmOPGAVE2102::vakken;
+constexpr int Rijen = frmOPGAVE2102::vakken;
 
 // The written-out form is what the box shows once it is right; the key is the same in
 // capitals without blanks and full stops.
-struct Abbreviation {
-    const char* shortForm;
-    const char* key;
-    const char* written;
+struct Afkorting {
+    const char* afkorting;
+    const char* sleutel;
+    const char* voluit;
 };
-using Set = std::array<Abbreviation, Rows>;
-const std::array<Set, 2> Variants{{
+using Reeks = std::array<Afkorting, Rijen>;
+const std::array<Reeks, 2> Reeksen{{
     {{
         {"m.a.w.", "METANDEREWOORDEN", "met andere woorden"},
         {"nr.", "NUMMER", "nummer"},
@@ -47,15 +47,15 @@ const std::array<Set, 2> Variants{{
 }};
 
 // In the first variant "onder anderen" is right as well, and the box keeps that form.
-constexpr int AlternativeBox = 5;
-const QString AlternativeKey = "ONDERANDEREN";
-const QString AlternativeWritten = "onder anderen";
+constexpr int Alternatiefvak = 5;
+const QString Alternatiefsleutel = "ONDERANDEREN";
+const QString Alternatiefvoluit = "onder anderen";
 
 // Each row's abbreviation and box in the frame, left and top.
-struct Place {
-    int labelLeft, labelTop, boxLeft, boxTop, boxHeight;
+struct Plaats {
+    int labellinks, labelboven, vaklinks, vakboven, vakhoogte;
 };
-constexpr std::array<Place, Rows> Places{{
+constexpr std::array<Plaats, Rijen> Plaatsen{{
     {90, 150, 1320, 120, 405},
     {90, 750, 1320, 780, 405},
     {90, 1350, 1320, 1380, 405},
@@ -68,14 +68,14 @@ constexpr std::array<Place, Rows> Places{{
     {5820, 2790, 7200, 2700, 420},
 }};
 
-const QString Instruction = "geluiden\\OP0306.wav";
+const QString Instructie = "geluiden\\OP0306.wav";
 
-void story(Label& label, const char* caption, int left, int top, int width, int height) {
-    label.setCaption(caption);
+void verhaal(Label& label, const char* opschrift, int links, int boven, int breedte, int hoogte) {
+    label.setCaption(opschrift);
     label.setForeColor(0x00FF0000);
     label.setFont("MS Sans Serif", 12, false);
     label.setVisible(false);
-    label.Move(left, top, width, height);
+    label.Move(links, boven, breedte, hoogte);
 }
 
 } // namespace
@@ -100,32 +100,32 @@ frmOPGAVE2102::frmOPGAVE2102()
     Image1.setPicture(LoadPicture(":/blad19_ansichtkaart.png"));
     Image1.Move(1260, 870, 2085, 1380);
 
-    story(Label1,
-          "In Schotland kan je een prachtige vakantie doorbrengen, m.a.w. er valt daar heel wat "
-          "te beleven. Je kan o.a. prachtige natuurwandelingen maken, trotse burchten en "
-          "kastelen bewonderen, grote steden bezoeken zoals Glasgow, Edinburgh enz.",
-          5100, 1050, 5595, 1695);
-    story(Label2,
-          "Zondag a.s. vertrekken we eindelijk naar Loch Lomond. Mama wil daar een  "
-          "natuurwandeling maken i.p.v. te luieren in de zon.  Papa wil o.m. burchten en "
-          "kastelen bewonderen in de buurt. Wij kamperen van maandag t.e.m. vrijdag in de "
-          "natuur.",
-          5100, 1080, 5715, 1725);
+    verhaal(Label1,
+            "In Schotland kan je een prachtige vakantie doorbrengen, m.a.w. er valt daar heel wat "
+            "te beleven. Je kan o.a. prachtige natuurwandelingen maken, trotse burchten en "
+            "kastelen bewonderen, grote steden bezoeken zoals Glasgow, Edinburgh enz.",
+            5100, 1050, 5595, 1695);
+    verhaal(Label2,
+            "Zondag a.s. vertrekken we eindelijk naar Loch Lomond. Mama wil daar een  "
+            "natuurwandeling maken i.p.v. te luieren in de zon.  Papa wil o.m. burchten en "
+            "kastelen bewonderen in de buurt. Wij kamperen van maandag t.e.m. vrijdag in de "
+            "natuur.",
+            5100, 1080, 5715, 1725);
 
     Frame1.setBorderStyle(0);
     Frame1.setBackColor(0x00A0FFFF);
     Frame1.Move(60, 3000, 11685, 3525);
     for (int i = 0; i < vakken; ++i) {
-        const Place& p = Places[std::size_t(i)];
+        const Plaats& p = Plaatsen[std::size_t(i)];
         Label& afkorting = lblOPGAVE[i];
         afkorting.setFont("MS Sans Serif", 12, true);
-        afkorting.Move(p.labelLeft, p.labelTop, 1065, 375);
+        afkorting.Move(p.labellinks, p.labelboven, 1065, 375);
         TextBox& vak = txtANTWOORD[i];
         vak.setBackColor(0x00FFC0C0);
         vak.setAlignment(Center);
         vak.setMaxLength(20);
         vak.setFont("MS Sans Serif", 12, true);
-        vak.Move(p.boxLeft, p.boxTop, 3495, p.boxHeight);
+        vak.Move(p.vaklinks, p.vakboven, 3495, p.vakhoogte);
     }
 
     picOEFNR.Move(90, 90);
@@ -139,39 +139,39 @@ frmOPGAVE2102::frmOPGAVE2102()
 }
 
 void frmOPGAVE2102::Form_Load() {
-    const Set& reeks = Variants.at(std::size_t(MOD0709.soort));
-    for (std::size_t i = 0; i < Rows; ++i) {
-        MOD0709.sleutel[i] = QString(reeks[i].key);
-        MOD0709.sleutel[Rows + i] = QString(reeks[i].written);
+    const Reeks& reeks = Reeksen.at(std::size_t(MOD0709.soort));
+    for (std::size_t i = 0; i < Rijen; ++i) {
+        MOD0709.sleutel[i] = QString(reeks[i].sleutel);
+        MOD0709.sleutel[Rijen + i] = QString(reeks[i].voluit);
     }
     Label1.setVisible(MOD0709.soort == 0);
     Label2.setVisible(MOD0709.soort != 0);
     for (int i = 0; i < vakken; ++i)
-        lblOPGAVE[i].setCaption(QString(reeks[std::size_t(i)].shortForm));
+        lblOPGAVE[i].setCaption(QString(reeks[std::size_t(i)].afkorting));
     antwoorden.allesleeg();
     MOD0709.huidig = 0;
-    openen(2000, 7500, "123", Instruction, SND_ASYNC);
+    openen(2000, 7500, "123", Instructie, SND_ASYNC);
     antwoorden.eerstevak();
 }
 
 void frmOPGAVE2102::picOEFNR_Click() {
-    sndPlaySoundA(Instruction, SND_ASYNC);
+    sndPlaySoundA(Instructie, SND_ASYNC);
     antwoorden.naInstructie();
 }
 
 // Blanks, "?" and "." don't count, nor do capitals.
 bool frmOPGAVE2102::isgoed(int Index) {
     const QString getypt = zonderleestekens(txtANTWOORD[Index].Text()).toUpper();
-    if (MOD0709.soort == 0 && Index == AlternativeBox && getypt == AlternativeKey) {
-        MOD0709.sleutel[AlternativeBox] = AlternativeKey;
-        MOD0709.sleutel[Rows + AlternativeBox] = AlternativeWritten;
+    if (MOD0709.soort == 0 && Index == Alternatiefvak && getypt == Alternatiefsleutel) {
+        MOD0709.sleutel[Alternatiefvak] = Alternatiefsleutel;
+        MOD0709.sleutel[Rijen + Alternatiefvak] = Alternatiefvoluit;
     }
     return getypt == MOD0709.sleutel[std::size_t(Index)];
 }
 
 // The box shows the abbreviation written out.
 void frmOPGAVE2102::goed(int Index) {
-    txtANTWOORD[Index].setText(MOD0709.sleutel[std::size_t(Rows + Index)]);
+    txtANTWOORD[Index].setText(MOD0709.sleutel[std::size_t(Rijen + Index)]);
     Refresh();
     sndPlaySoundA("geluiden\\G0101.wav", SND_NODEFAULT);
     gescoord(2);

@@ -71,7 +71,7 @@ class RegistryTest : public SpelTest, public ::testing::WithParamInterface<Ingan
 protected:
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         nieuweSpeler("Anna");
     }
 };

@@ -36,7 +36,7 @@ class SoakTest : public SpelTest {
 protected:
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         nieuweSpeler("Anna");
     }
     // Opens the first variant of worksheet button knop from its menu and closes it with

@@ -27,7 +27,7 @@ class StrayKeysTest : public SpelTest {
 protected:
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         nieuweSpeler("Anna");
     }
 

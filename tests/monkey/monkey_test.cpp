@@ -166,7 +166,7 @@ protected:
     MonkeyTest() : RestlessChild(GetParam().seed) {}
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         nieuweSpeler("Anna");
         QGuiApplication::clipboard()->setText(QString(300, QLatin1Char('7')) + "xyz");
     }
@@ -452,7 +452,7 @@ protected:
     StartMonkeyTest() : RestlessChild(99) {}
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
     }
 };
 

@@ -30,7 +30,7 @@ class TrueFalseTest : public SpelTest {
 protected:
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         services_.today = QDate(2026, 7, 4);
         nieuweSpeler("Tijmo");
         blank_ = stored();

@@ -49,7 +49,7 @@ class WordProblemsTest : public SpelTest {
 protected:
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         services_.today = QDate(2026, 7, 4);
         nieuweSpeler("Anna");
     }

@@ -38,7 +38,7 @@ class FrenchSentencesTest : public SpelTest {
 protected:
     void SetUp() override {
         SpelTest::SetUp();
-        registreerOefeningen();
+        registreeroefeningen();
         services_.today = QDate(2026, 7, 4);
         nieuweSpeler("Tijmo");
         blank_ = stored();
