@@ -83,7 +83,7 @@ TEST_F(ExerciseFrameTest, OpensWithTheBoardPictogramsAndInstructionInOrder) {
     EXPECT_FALSE(w.imgINFO[0].Visible());
     EXPECT_TRUE(w.imgINFO[1].Visible());
     EXPECT_TRUE(w.imgINFO[2].Visible());
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0302.wav", 2}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0302.wav", SND_NODEFAULT}));
     EXPECT_EQ(w.cmdEINDE.Caption(), "Klaar");
     EXPECT_EQ(w.picOEFNR.Width(), 615);
     EXPECT_EQ(w.picOEFNR.Picture().toImage(), LoadPicture(":/computer_bruin.png").toImage());

@@ -28,7 +28,7 @@ TEST_F(FarewellTest, ShowsTheFirstFrameAndPlaysTheTuneWaitingForIt) {
     EXPECT_TRUE(shows(f.Picture1, f.Picture2));
     EXPECT_FALSE(f.Picture1.Picture().isNull());
     EXPECT_EQ(services_.sounds,
-              (std::vector<RecordingServices::Sound>{{"geluiden\\tune3.wav", 2}}));
+              (std::vector<RecordingServices::Sound>{{"geluiden\\tune3.wav", SND_NODEFAULT}}));
     EXPECT_TRUE(f.Timer1.Enabled());
     EXPECT_EQ(f.Timer1.Interval(), 100);
     EXPECT_EQ(game().window().windowTitle(), "Eindigen...");

@@ -41,7 +41,7 @@ protected:
     frmSTART0709& menu() { return form<frmSTART0709>(); }
     int tunes() const {
         return int(std::count(services_.sounds.begin(), services_.sounds.end(),
-                              Sound{"geluiden\\tune1.wav", 2}));
+                              Sound{"geluiden\\tune1.wav", SND_NODEFAULT}));
     }
     void kiesBlad(int index) { click(form<frmOPSTART>().cmdSTART[index]); }
 };

@@ -35,7 +35,8 @@ protected:
                start().fraOEFENINGEN.Visible() && start().lblUITLEG.Visible();
     }
     bool defaultSoundPlayed() const {
-        return std::count(services_.sounds.begin(), services_.sounds.end(), Sound{"", 1}) > 0;
+        return std::count(services_.sounds.begin(), services_.sounds.end(), Sound{"", SND_ASYNC}) >
+               0;
     }
 };
 
@@ -52,7 +53,7 @@ TEST_F(StartScreenTest, WithoutARosterOffersOnlyANewPlayerWithTheNameBoxFocused)
     EXPECT_TRUE(s.txtNAAM.hasFocus());
     EXPECT_TRUE(choosing());
     EXPECT_FALSE(s.fraOEFENINGEN.Visible());
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\tune2.wav", 1}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\tune2.wav", SND_ASYNC}}));
     EXPECT_EQ(fileBytes("spelers.dat"), QByteArray()) << "the missing roster is created empty";
     EXPECT_TRUE(QFile::exists(dataPath("spelers.dat")));
 }

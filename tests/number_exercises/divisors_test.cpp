@@ -117,7 +117,7 @@ TEST_F(DivisorsTest, OpensWithItsDataSetAndOnlyTheFirstBoxOpen) {
         auto& f = open(c.soort);
         EXPECT_EQ(game().top(), &f);
         EXPECT_EQ(f.Caption(), "De delers. Zie blaadje 2.");
-        EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0301.wav", 1}}));
+        EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0301.wav", SND_ASYNC}}));
         EXPECT_EQ(MOD0709.getallen[0], c.numbers);
         EXPECT_EQ(f.delers[3], c.column3);
         EXPECT_EQ(f.lblVRAAG.Caption(), c.question);
@@ -160,8 +160,8 @@ TEST_F(DivisorsTest, AFaultlessRunScoresThirtySixOfThirtySixAndStoresThemOnce) {
 
         EXPECT_EQ(points(), 36);
         EXPECT_EQ(judged(), 36);
-        EXPECT_EQ(count("geluiden\\ding.wav", 2), 35);
-        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\Applause.wav", 2}));
+        EXPECT_EQ(count("geluiden\\ding.wav", SND_NODEFAULT), 35);
+        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\Applause.wav", SND_NODEFAULT}));
         EXPECT_EQ(services_.sounds.size(), 37u);
         EXPECT_TRUE(focused(f.cmdEINDE));
         EXPECT_TRUE(f.txtGEMEEN.Locked());
@@ -208,8 +208,8 @@ TEST_F(DivisorsTest, ATypedDivisorIsCleanedBeforeItIsJudged) {
         EXPECT_EQ(f.txtANTWOORD[0].Text(), c.shown);
         EXPECT_EQ(points(), c.right);
         EXPECT_EQ(judged(), c.right + c.wrong);
-        EXPECT_EQ(count("geluiden\\ding.wav", 2), c.right);
-        EXPECT_EQ(count("geluiden\\beep.wav", 2), c.wrong);
+        EXPECT_EQ(count("geluiden\\ding.wav", SND_NODEFAULT), c.right);
+        EXPECT_EQ(count("geluiden\\beep.wav", SND_NODEFAULT), c.wrong);
         EXPECT_EQ(services_.sounds.size(), std::size_t(c.right + c.wrong));
         ASSERT_EQ(services_.messages.size(), c.message ? 1u : 0u);
         if (c.message) {
@@ -255,7 +255,7 @@ TEST_F(DivisorsTest, DivisorsComeInAnyOrderButEachOnlyOncePerColumn) {
         answer(d);
     answer("6");
     EXPECT_EQ(f.txtANTWOORD[5].Text(), "") << "6 was found already";
-    EXPECT_EQ(count("geluiden\\beep.wav", 2), 1);
+    EXPECT_EQ(count("geluiden\\beep.wav", SND_NODEFAULT), 1);
     EXPECT_EQ(MOD0709.huidigvak, 5);
     answer("3");
     EXPECT_EQ(f.delers[0], "XXX XXX XXX XXX XXX XXX ");
@@ -305,7 +305,7 @@ TEST_F(DivisorsTest, ClickingACommonDivisorTurnsItGreenInEveryColumn) {
     clickValue(f, "2");
     EXPECT_EQ(points(), 32);
     EXPECT_EQ(judged(), 32);
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\ding.wav", 2}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\ding.wav", SND_NODEFAULT}}));
     std::vector<int> green;
     for (int i = 0; i < frmOPGAVE0302::vakken; ++i)
         if (f.txtANTWOORD[i].BackColor() == Green)
@@ -319,7 +319,7 @@ TEST_F(DivisorsTest, ClickingACommonDivisorTurnsItGreenInEveryColumn) {
     clickValue(f, "4");
     EXPECT_EQ(points(), 32);
     EXPECT_EQ(judged(), 34);
-    EXPECT_EQ(count("geluiden\\chord.wav", 2), 2);
+    EXPECT_EQ(count("geluiden\\chord.wav", SND_NODEFAULT), 2);
     EXPECT_EQ(f.txtANTWOORD[3].BackColor(), Yellow);
 
     for (const char* value : {"1", "3"})
@@ -373,7 +373,7 @@ TEST_F(DivisorsTest, ADoubleClickOnTheLastCommonDivisorLeavesTheFocusInTheQuesti
     doubleClick(g.txtANTWOORD[3]); // 4
     settle();
     EXPECT_EQ(judged(), 32);
-    EXPECT_EQ(count("geluiden\\chord.wav", 2), 1);
+    EXPECT_EQ(count("geluiden\\chord.wav", SND_NODEFAULT), 1);
 }
 
 TEST_F(DivisorsTest, TheQuestionStandsOnOneLineWithTheBoxAfterItsText) {
@@ -420,12 +420,13 @@ TEST_F(DivisorsTest, TheGreatestCommonDivisorIsCleanedAndJudged) {
         EXPECT_EQ(judged(), c.message ? 35 : 36);
         EXPECT_EQ(services_.messages.size(), c.message ? 1u : 0u);
         if (c.right) {
-            EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\Applause.wav", 2}}));
+            EXPECT_EQ(services_.sounds,
+                      (std::vector<Sound>{{"geluiden\\Applause.wav", SND_NODEFAULT}}));
             EXPECT_EQ(f.txtGEMEEN.Text(), "12");
             EXPECT_TRUE(focused(f.cmdEINDE));
             EXPECT_EQ(resultLine(1).mid(20, 13), "036       036");
         } else {
-            const std::vector<Sound> wrong{{"geluiden\\F0101.wav", 2}};
+            const std::vector<Sound> wrong{{"geluiden\\F0101.wav", SND_NODEFAULT}};
             EXPECT_EQ(services_.sounds, c.message ? std::vector<Sound>{} : wrong);
             EXPECT_EQ(f.txtGEMEEN.Text(), "");
             EXPECT_TRUE(focused(f.txtGEMEEN));
@@ -454,7 +455,7 @@ TEST_F(DivisorsTest, AClickNeverLetsTheChildTypeInAnotherBox) {
     // The little computer replays the instruction and sends the focus back.
     services_.sounds.clear();
     click(f.picOEFNR);
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0301.wav", 1}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0301.wav", SND_ASYNC}}));
     EXPECT_TRUE(focused(f.txtANTWOORD[3]));
     answer("4");
     EXPECT_EQ(points(), 4);

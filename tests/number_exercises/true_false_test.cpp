@@ -54,7 +54,7 @@ TEST_F(TrueFalseTest, OpensWithTheBoardTheMouseAndTheInstructionAndTheKeyInSleut
     frmOPGAVE1703& f = open();
     EXPECT_EQ(game().top(), &f);
     EXPECT_EQ(f.Caption(), "Juist of niet juist. Zie blaadje 15.");
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0305.wav", 2}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0305.wav", SND_NODEFAULT}}));
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(MOD0709.sleutel[std::size_t(i)], QString::number(Right[std::size_t(i)])) << i;
     EXPECT_EQ(MOD0709.gedaan, QString(32, '0'));
@@ -82,7 +82,7 @@ TEST_F(TrueFalseTest, ARightJuistMovesDownAndHidesItsFout) {
     EXPECT_EQ(f.lblANTWOORD[2].Top(), 1570);
     EXPECT_TRUE(f.lblANTWOORD[2].Visible());
     EXPECT_FALSE(f.lblANTWOORD[3].Visible());
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\ding.wav", 1}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\ding.wav", SND_ASYNC}));
     EXPECT_EQ(shown(f.scorebord(), 0), "1");
     EXPECT_EQ(shown(f.scorebord(), 1), "1");
     EXPECT_EQ(MOD0709.gedaan, "00100000000000000000000000000000");
@@ -91,7 +91,7 @@ TEST_F(TrueFalseTest, ARightJuistMovesDownAndHidesItsFout) {
 TEST_F(TrueFalseTest, AWrongJuistCostsOneAnswerOnlyAndLeavesTheFoutToClick) {
     frmOPGAVE1703& f = open();
     click(f.lblANTWOORD[0]);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\chord.wav", 1}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\chord.wav", SND_ASYNC}));
     EXPECT_EQ(f.lblANTWOORD[0].Top(), 690);
     EXPECT_TRUE(f.lblANTWOORD[0].Visible());
     EXPECT_TRUE(f.lblANTWOORD[1].Visible());
@@ -106,7 +106,7 @@ TEST_F(TrueFalseTest, AWrongJuistCostsOneAnswerOnlyAndLeavesTheFoutToClick) {
     click(f.lblANTWOORD[1]);
     EXPECT_EQ(f.lblANTWOORD[1].Top(), 870) << "a right fout moves up from 990 by 120";
     EXPECT_FALSE(f.lblANTWOORD[0].Visible());
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\ding.wav", 1}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\ding.wav", SND_ASYNC}));
     EXPECT_EQ(shown(f.scorebord(), 0), "1");
     EXPECT_EQ(shown(f.scorebord(), 1), "2");
 }
@@ -115,8 +115,8 @@ TEST_F(TrueFalseTest, TheSameSumUnderHalfOfIsTrue) {
     frmOPGAVE1703& f = open();
     click(f.lblANTWOORD[24]);
     click(f.lblANTWOORD[1]);
-    EXPECT_EQ(count("geluiden\\ding.wav", 1), 2);
-    EXPECT_EQ(count("geluiden\\chord.wav", 1), 0);
+    EXPECT_EQ(count("geluiden\\ding.wav", SND_ASYNC), 2);
+    EXPECT_EQ(count("geluiden\\chord.wav", SND_ASYNC), 0);
     EXPECT_EQ(MOD0709.pogingen, 2);
 }
 
@@ -127,9 +127,9 @@ TEST_F(TrueFalseTest, AllRightAtTheFirstClickStoresSixteenOfSixteen) {
 
     EXPECT_EQ(MOD0709.punten, 16);
     EXPECT_EQ(MOD0709.pogingen, 16);
-    EXPECT_EQ(count("geluiden\\ding.wav", 1), 16);
-    EXPECT_EQ(count("geluiden\\chord.wav", 1), 0);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", 2}));
+    EXPECT_EQ(count("geluiden\\ding.wav", SND_ASYNC), 16);
+    EXPECT_EQ(count("geluiden\\chord.wav", SND_ASYNC), 0);
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", SND_NODEFAULT}));
     EXPECT_EQ(stored(), completed(5, "016", "016"));
     EXPECT_EQ(focusWidget(), &f.cmdEINDE.widget());
     EXPECT_FALSE(f.picOEFNR.Enabled());
@@ -145,8 +145,8 @@ TEST_F(TrueFalseTest, AWrongClickOnEverySumFirstStoresSixteenOfThirtyTwo) {
         click(f.lblANTWOORD[partner(label)]);
         click(f.lblANTWOORD[label]);
     }
-    EXPECT_EQ(count("geluiden\\chord.wav", 1), 16);
-    EXPECT_EQ(count("geluiden\\ding.wav", 1), 16);
+    EXPECT_EQ(count("geluiden\\chord.wav", SND_ASYNC), 16);
+    EXPECT_EQ(count("geluiden\\ding.wav", SND_ASYNC), 16);
     EXPECT_EQ(shown(f.scorebord(), 0), "16");
     EXPECT_EQ(shown(f.scorebord(), 1), "32");
     EXPECT_EQ(stored(), completed(5, "016", "032"));
@@ -156,14 +156,14 @@ TEST_F(TrueFalseTest, OnlyTheLastRightLabelFinishesTheSheetWhateverTheOrder) {
     frmOPGAVE1703& f = open();
     for (int k = 15; k >= 1; --k)
         click(f.lblANTWOORD[Right[std::size_t(k)]]);
-    EXPECT_EQ(count("geluiden\\clap.wav", 2), 0);
+    EXPECT_EQ(count("geluiden\\clap.wav", SND_NODEFAULT), 0);
     EXPECT_TRUE(f.picOEFNR.Enabled());
     EXPECT_EQ(stored(), blank_);
 
     click(f.lblANTWOORD[0]);
-    EXPECT_EQ(count("geluiden\\clap.wav", 2), 0) << "a wrong label finishes nothing";
+    EXPECT_EQ(count("geluiden\\clap.wav", SND_NODEFAULT), 0) << "a wrong label finishes nothing";
     click(f.lblANTWOORD[1]);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", 2}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\clap.wav", SND_NODEFAULT}));
     EXPECT_EQ(stored(), completed(5, "016", "017"));
 
     // Nothing is left to judge, and the little computer stays silent.
@@ -189,8 +189,8 @@ TEST_F(TrueFalseTest, WithoutTheBoardShownTheAnswersAreStillCountedAndStored) {
 TEST_F(TrueFalseTest, TheLittleComputerReplaysTheInstructionAndWaits) {
     frmOPGAVE1703& f = open();
     click(f.picOEFNR);
-    EXPECT_EQ(services_.sounds,
-              (std::vector<Sound>{{"geluiden\\OP0305.wav", 2}, {"geluiden\\OP0305.wav", 2}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0305.wav", SND_NODEFAULT},
+                                                    {"geluiden\\OP0305.wav", SND_NODEFAULT}}));
 }
 
 TEST_F(TrueFalseTest, LeavingEarlyStoresNothingAndTheNextOpeningStartsAfresh) {

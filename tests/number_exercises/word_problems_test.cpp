@@ -166,7 +166,7 @@ TEST_F(WordProblemsTest, OpensWithOnlyTheFirstBoxOpenAfterTheInstruction) {
         LeesEnReken& w = open(variant);
         EXPECT_EQ(game().top(), &w);
         EXPECT_EQ(w.Caption(), "Lees en reken. Zie blaadje 26.");
-        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0308.wav", 2}));
+        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0308.wav", SND_NODEFAULT}));
         EXPECT_TRUE(focused(w.txtANTWOORD[0]));
         EXPECT_EQ(MOD0709.huidig, 0);
         for (int k = 0; k < LeesEnReken::vakken; ++k) {
@@ -209,9 +209,9 @@ TEST_P(FaultlessRunTest, ScoresNineteenOfNineteenAndStoresThemInTheVariantsColum
     EXPECT_EQ(MOD0709.punten, 19);
     EXPECT_EQ(MOD0709.pogingen, 19);
     EXPECT_EQ(w.scorebord().Visible(), r.board);
-    EXPECT_EQ(count("geluiden\\LASER.wav", 1), 19);
-    EXPECT_EQ(count("geluiden\\F0508.wav", 1), 0);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\applause.wav", 2}));
+    EXPECT_EQ(count("geluiden\\LASER.wav", SND_ASYNC), 19);
+    EXPECT_EQ(count("geluiden\\F0508.wav", SND_ASYNC), 0);
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\applause.wav", SND_NODEFAULT}));
     EXPECT_EQ(sheet26(), record(r.variant, "019", "019"));
     EXPECT_EQ(fileBytes("Anna.dat").size(), 1680);
     EXPECT_TRUE(focused(w.cmdEINDE));
@@ -259,14 +259,14 @@ TEST_P(TypedAnswerTest, IsTidiedAndJudgedByItsBoxsClass) {
         EXPECT_EQ(MOD0709.punten, t.box + 1);
         EXPECT_EQ(box.Text(), QString(t.shown));
         EXPECT_EQ(box.BackColor(), Blue);
-        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\LASER.wav", 1}));
+        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\LASER.wav", SND_ASYNC}));
         EXPECT_EQ(MOD0709.huidig, t.box + 1);
         EXPECT_TRUE(focused(w.txtANTWOORD[t.box + 1]));
     } else {
         EXPECT_EQ(MOD0709.punten, t.box);
         EXPECT_EQ(box.Text(), "");
         EXPECT_EQ(box.BackColor(), Green);
-        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\F0508.wav", 1}));
+        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\F0508.wav", SND_ASYNC}));
         EXPECT_EQ(MOD0709.huidig, t.box);
         EXPECT_TRUE(focused(box));
         EXPECT_FALSE(w.txtANTWOORD[t.box + 1].Enabled());
@@ -314,7 +314,7 @@ TEST_F(WordProblemsTest, EveryWrongTryCountsAndTheBoxStaysCurrent) {
     LeesEnReken& w = open(0);
     answer("");
     answer("nee");
-    EXPECT_EQ(count("geluiden\\F0508.wav", 1), 2);
+    EXPECT_EQ(count("geluiden\\F0508.wav", SND_ASYNC), 2);
     EXPECT_EQ(MOD0709.punten, 0);
     EXPECT_EQ(MOD0709.pogingen, 2);
     EXPECT_EQ(w.txtANTWOORD[0].Text(), "");
@@ -364,7 +364,7 @@ TEST_F(WordProblemsTest, TheLittleComputerReplaysTheInstructionAndReturnsToTheCu
     w.cmdEINDE.SetFocus();
     services_.sounds.clear();
     click(w.picOEFNR);
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0308.wav", 2}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0308.wav", SND_NODEFAULT}}));
     EXPECT_TRUE(focused(w.txtANTWOORD[3]));
 }
 
@@ -385,7 +385,7 @@ TEST_F(WordProblemsTest, AnAnsweredBoxIsNotJudgedAgainNorTheEndRunAgain) {
     const QByteArray stored = fileBytes("Anna.dat");
     services_.sounds.clear();
     click(w.picOEFNR);
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0308.wav", 2}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0308.wav", SND_NODEFAULT}}));
     EXPECT_TRUE(focused(w.txtANTWOORD[18]));
     enter();
     answer("7");

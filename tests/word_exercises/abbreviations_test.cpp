@@ -63,7 +63,7 @@ TEST_F(AbbreviationsTest, OpensWithTheVariantsAbbreviationsAndStory) {
         SCOPED_TRACE(variant);
         frmOPGAVE2102& f = open(variant);
 
-        EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0306.wav", 1}}));
+        EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0306.wav", SND_ASYNC}}));
         const Variant& v = Variants[std::size_t(variant)];
         for (int i = 0; i < frmOPGAVE2102::vakken; ++i) {
             EXPECT_EQ(f.lblOPGAVE[i].Caption(), v.abbreviations[i]) << i;
@@ -109,9 +109,9 @@ TEST_F(AbbreviationsTest, AFaultlessRunScoresTenOfTenAndStoresThemUnderTheVarian
         EXPECT_EQ(MOD0709.punten, 10);
         EXPECT_EQ(MOD0709.pogingen, 10);
         EXPECT_EQ(f.scorebord().Visible(), c.toonscore == -1);
-        std::vector<Sound> heard{{"geluiden\\OP0306.wav", 1}};
-        heard.insert(heard.end(), 10, Sound{"geluiden\\G0101.wav", 2});
-        heard.push_back({"geluiden\\clap.wav", 2});
+        std::vector<Sound> heard{{"geluiden\\OP0306.wav", SND_ASYNC}};
+        heard.insert(heard.end(), 10, Sound{"geluiden\\G0101.wav", SND_NODEFAULT});
+        heard.push_back({"geluiden\\clap.wav", SND_NODEFAULT});
         EXPECT_EQ(services_.sounds, heard);
         for (int i = 0; i < frmOPGAVE2102::vakken; ++i) {
             EXPECT_EQ(f.txtANTWOORD[i].Text(), v.written[i]) << i;
@@ -163,8 +163,9 @@ TEST_F(AbbreviationsTest, TheFirstBoxJudgesTheWrittenOutFormWithoutBlanksPointsA
         EXPECT_EQ(MOD0709.pogingen, 1);
         if (c.right) {
             EXPECT_EQ(MOD0709.punten, 1);
-            EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0306.wav", 1},
-                                                            {"geluiden\\G0101.wav", 2}}));
+            EXPECT_EQ(services_.sounds,
+                      (std::vector<Sound>{{"geluiden\\OP0306.wav", SND_ASYNC},
+                                          {"geluiden\\G0101.wav", SND_NODEFAULT}}));
             EXPECT_EQ(f.txtANTWOORD[0].Text(), "met andere woorden");
             EXPECT_TRUE(f.txtANTWOORD[1].Enabled());
             EXPECT_TRUE(focused(f.txtANTWOORD[1]));
@@ -172,8 +173,9 @@ TEST_F(AbbreviationsTest, TheFirstBoxJudgesTheWrittenOutFormWithoutBlanksPointsA
         } else {
             EXPECT_EQ(shown(f.scorebord(), 0), "0");
             EXPECT_EQ(shown(f.scorebord(), 1), "1");
-            EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0306.wav", 1},
-                                                            {"geluiden\\F0101.wav", 2}}));
+            EXPECT_EQ(services_.sounds,
+                      (std::vector<Sound>{{"geluiden\\OP0306.wav", SND_ASYNC},
+                                          {"geluiden\\F0101.wav", SND_NODEFAULT}}));
             EXPECT_EQ(f.txtANTWOORD[0].Text(), c.typed) << "kept to be mended";
             EXPECT_FALSE(f.txtANTWOORD[1].Enabled());
             EXPECT_TRUE(focused(f.txtANTWOORD[0]));
@@ -296,7 +298,7 @@ TEST_F(AbbreviationsTest, TheComputerReplaysTheInstructionUntilTheEnd) {
     frmOPGAVE2102& f = open(0);
     playUpTo(0, 3);
     click(f.picOEFNR);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0306.wav", 1}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0306.wav", SND_ASYNC}));
     EXPECT_TRUE(focused(f.txtANTWOORD[3]));
 
     for (int i = 3; i < frmOPGAVE2102::vakken; ++i)

@@ -23,9 +23,9 @@ constexpr Color Yellow = 0x0000FFFF;
 constexpr Color White = 0x00FFFFFF;
 
 Sound word(int n) {
-    return {QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0')), 2};
+    return {QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0')), SND_NODEFAULT};
 }
-const Sound Chord{"geluiden\\chord.wav", 2};
+const Sound Chord{"geluiden\\chord.wav", SND_NODEFAULT};
 
 class DictationTest : public SpelTest {
 protected:
@@ -66,7 +66,7 @@ TEST_F(DictationTest, OpensWaitingForStartAndSpeaksItsInstructionAfterAPause) {
     MOD0709.vlag = -1;
     frmOPGAVE0801& f = open();
 
-    EXPECT_EQ(heard(), (std::vector<Sound>{{"geluiden\\OP0303.wav", 1}}));
+    EXPECT_EQ(heard(), (std::vector<Sound>{{"geluiden\\OP0303.wav", SND_ASYNC}}));
     EXPECT_EQ(services_.sleeps, std::vector<int>{1000});
     EXPECT_TRUE(focused(f.cmdSTART));
     EXPECT_FALSE(f.Frame1.Visible());
@@ -96,7 +96,7 @@ TEST_F(DictationTest, TheInstructionCanBeHeardAgainOnlyBeforeStart) {
     frmOPGAVE0801& f = open();
     heard();
     click(f.picOEFNR);
-    EXPECT_EQ(heard(), (std::vector<Sound>{{"geluiden\\OP0303.wav", 2}}));
+    EXPECT_EQ(heard(), (std::vector<Sound>{{"geluiden\\OP0303.wav", SND_NODEFAULT}}));
     EXPECT_FALSE(f.vak(1).Enabled()) << "box 1 is not open yet";
 
     click(f.cmdSTART);
@@ -121,10 +121,10 @@ TEST_F(DictationTest, AFaultlessRunScoresFifteenInFifteenAsVariantZero) {
     EXPECT_EQ(MOD0709.punten, 15.0);
     EXPECT_EQ(MOD0709.pogingen, 15);
     EXPECT_EQ(MOD0709.soort, 0);
-    std::vector<Sound> expected{{"geluiden\\OP0303.wav", 1}};
+    std::vector<Sound> expected{{"geluiden\\OP0303.wav", SND_ASYNC}};
     for (int n = 1; n <= 15; ++n)
         expected.push_back(word(n));
-    expected.push_back({"geluiden\\APPLAUSE.wav", 2});
+    expected.push_back({"geluiden\\APPLAUSE.wav", SND_NODEFAULT});
     EXPECT_EQ(heard(), expected);
     for (int b = 1; b <= 5; ++b) {
         EXPECT_EQ(f.vak(b).Text(), Words[10 + b - 1]) << b;

@@ -60,7 +60,7 @@ protected:
 TEST_F(VerbFormsTest, OpensWithTheGivenFormsTheFirstBoxAndTheBoardAgainstTheRightEdge) {
     frmOPGAVE0602& f = open(0);
 
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0302.wav", SND_ASYNC}}));
     const QStringList given{"helpen",  "verwachten", "brommen",      "ontgoochelen ",
                             "hielp",   "at",         "ontgoochelde", "bromden",
                             "vroegen", "verwacht",   "eet",          "vraag",
@@ -103,9 +103,9 @@ TEST_F(VerbFormsTest, AFaultlessRunScoresTwentyOfTwentyAndStoresThemUnderTheVari
         EXPECT_EQ(MOD0709.punten, 20);
         EXPECT_EQ(MOD0709.pogingen, 20);
         EXPECT_EQ(f.scorebord().Visible(), c.toonscore == -1);
-        std::vector<Sound> heard{{"geluiden\\OP0302.wav", 1}};
-        heard.insert(heard.end(), 20, Sound{"geluiden\\ding.wav", 2});
-        heard.push_back({"geluiden\\clap.wav", 2});
+        std::vector<Sound> heard{{"geluiden\\OP0302.wav", SND_ASYNC}};
+        heard.insert(heard.end(), 20, Sound{"geluiden\\ding.wav", SND_NODEFAULT});
+        heard.push_back({"geluiden\\clap.wav", SND_NODEFAULT});
         EXPECT_EQ(services_.sounds, heard);
         for (int i = 0; i < frmOPGAVE0602::vakken; ++i) {
             EXPECT_EQ(f.txtANTWOORD[i].Text(), Keys[std::size_t(c.variant)][i]) << i;
@@ -152,7 +152,8 @@ TEST_F(VerbFormsTest, TheFirstBoxJudgesTheTypedFormWithoutBlanksPointsAndCapital
         if (c.right) {
             EXPECT_EQ(MOD0709.punten, 1);
             EXPECT_EQ(services_.sounds,
-                      (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}, {"geluiden\\ding.wav", 2}}));
+                      (std::vector<Sound>{{"geluiden\\OP0302.wav", SND_ASYNC},
+                                          {"geluiden\\ding.wav", SND_NODEFAULT}}));
             EXPECT_EQ(f.txtANTWOORD[0].Text(), "hielpen");
             EXPECT_TRUE(f.txtANTWOORD[1].Enabled());
             EXPECT_TRUE(focused(f.txtANTWOORD[1]));
@@ -161,7 +162,8 @@ TEST_F(VerbFormsTest, TheFirstBoxJudgesTheTypedFormWithoutBlanksPointsAndCapital
             EXPECT_EQ(shown(f.scorebord(), 0), "0");
             EXPECT_EQ(shown(f.scorebord(), 1), "1");
             EXPECT_EQ(services_.sounds,
-                      (std::vector<Sound>{{"geluiden\\OP0302.wav", 1}, {"geluiden\\nice.wav", 2}}));
+                      (std::vector<Sound>{{"geluiden\\OP0302.wav", SND_ASYNC},
+                                          {"geluiden\\nice.wav", SND_NODEFAULT}}));
             EXPECT_EQ(f.txtANTWOORD[0].Text(), "");
             EXPECT_FALSE(f.txtANTWOORD[1].Enabled());
             EXPECT_TRUE(focused(f.txtANTWOORD[0]));
@@ -183,8 +185,8 @@ TEST_F(VerbFormsTest, WrongTriesCountAsAnswersWithoutPoints) {
 
     EXPECT_EQ(MOD0709.punten, 2);
     EXPECT_EQ(MOD0709.pogingen, 5);
-    EXPECT_EQ(count("geluiden\\nice.wav", 2), 3);
-    EXPECT_EQ(count("geluiden\\ding.wav", 2), 2);
+    EXPECT_EQ(count("geluiden\\nice.wav", SND_NODEFAULT), 3);
+    EXPECT_EQ(count("geluiden\\ding.wav", SND_NODEFAULT), 2);
     EXPECT_TRUE(focused(f.txtANTWOORD[2]));
     EXPECT_EQ(MOD0709.huidigvak, 2);
 }
@@ -313,7 +315,7 @@ TEST_F(VerbFormsTest, TheComputerReplaysTheInstructionUntilTheEnd) {
     frmOPGAVE0602& f = open(0);
     playUpTo(0, 3);
     click(f.picOEFNR);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0302.wav", 1}));
+    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0302.wav", SND_ASYNC}));
     EXPECT_TRUE(focused(f.txtANTWOORD[3]));
 
     for (int i = 3; i < frmOPGAVE0602::vakken; ++i)
