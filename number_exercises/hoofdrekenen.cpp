@@ -123,16 +123,18 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
 }
 
 void Hoofdrekenen::Form_Load() {
-    if (MOD0709.soort >= 0 && MOD0709.soort <= 2)
-        for (int i = 0; i < vakken; ++i)
-            MOD0709.sleutel[std::size_t(i)] = sleutels[std::size_t(MOD0709.soort)][std::size_t(i)];
+    if (MOD0709.soort >= 0 && MOD0709.soort <= 2) {
+        const auto& reeks = sleutels[std::size_t(MOD0709.soort)];
+        for (std::size_t i = 0; i < vakken; ++i)
+            MOD0709.sleutel[i] = QString(reeks[i]);
+    }
     antwoorden.allesleeg();
-    openen(8600, 3500, "123", instructie, 1);
+    openen(8600, 3500, "123", instructie, SND_ASYNC);
     antwoorden.eerstevak();
 }
 
 void Hoofdrekenen::picOEFNR_Click() {
-    sndPlaySoundA(instructie, 1);
+    sndPlaySoundA(instructie, SND_ASYNC);
     antwoorden.naInstructie();
 }
 
@@ -157,14 +159,14 @@ void Hoofdrekenen::goed(int Index) {
     TextBox& vak = txtANTWOORD[Index];
     vak.setText(masker(Val(vak.Text())));
     gescoord(2);
-    sndPlaySoundA("geluiden\\laser.wav", 2);
+    sndPlaySoundA("geluiden\\laser.wav", SND_NODEFAULT);
     if (const int label = totaal(Index); label >= 0)
         lblANTWOORD[label].setCaption(vak.Text());
 }
 
 void Hoofdrekenen::fout(int Index) {
     gescoord(1);
-    sndPlaySoundA("geluiden\\F0505.wav", 2);
+    sndPlaySoundA("geluiden\\F0505.wav", SND_NODEFAULT);
     txtANTWOORD[Index].setText("");
 }
 
@@ -173,6 +175,6 @@ void Hoofdrekenen::einde() {
     MOD0709.huidig = laatste;
     txtANTWOORD[laatste].widget().repaint();
     toonpicto("045");
-    sndPlaySoundA("geluiden\\APPLAUSE.wav", 2);
+    sndPlaySoundA("geluiden\\APPLAUSE.wav", SND_NODEFAULT);
     afronden();
 }
