@@ -19,8 +19,6 @@ using namespace platform;
 namespace {
 
 const QString spelersbestand = "c:\\spelers.dat";
-const QString nieuwespeler = "Nieuwe speler  ";
-constexpr int maxspelers = 100;
 constexpr int resultaatrijen = 12;
 
 // Tells the teacher what failed, why, and what that means for the game, which goes on.
@@ -85,9 +83,9 @@ void laadspelers() {
     RecordFile bestand(resolvePath(spelersbestand), Gedeeld::spelerlengte);
     if (!bestand.open())
         meldfout(bestand.error(), "De spelers van vroeger staan niet in de lijst.");
-    const int aantal = std::min(bestand.count(), maxspelers);
+    const int aantal = std::min(bestand.count(), Gedeeld::maxspelers);
     if (aantal == 0) {
-        lijst.AddItem(nieuwespeler);
+        lijst.AddItem(Gedeeld::nieuwespeler);
         lijst.setListIndex(0);
         return;
     }
@@ -114,14 +112,14 @@ void bewaarspelers() {
     // since this one read it; "Nieuwe speler  " stays last.
     const QString nieuw = lijst.List(0).leftJustified(Gedeeld::spelerlengte, u' ', true);
     std::vector<QString> rooster{nieuw};
-    for (int n = 1; n <= std::min(bestand.count(), maxspelers); ++n) {
+    for (int n = 1; n <= std::min(bestand.count(), Gedeeld::maxspelers); ++n) {
         const QString record = bestand.get(n);
-        if (record != nieuwespeler &&
+        if (record != Gedeeld::nieuwespeler &&
             zonderrandblanks(record).compare(zonderrandblanks(nieuw), Qt::CaseInsensitive) != 0)
             rooster.push_back(record);
     }
-    rooster.push_back(nieuwespeler);
-    if (rooster.size() > std::size_t(maxspelers)) {
+    rooster.push_back(Gedeeld::nieuwespeler);
+    if (rooster.size() > std::size_t(Gedeeld::maxspelers)) {
         MsgBox("De lijst met spelers is vol. " + gevolg, "Zomerstap");
         return;
     }

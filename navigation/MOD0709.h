@@ -13,6 +13,10 @@
 struct Gedeeld {
     static constexpr int spelerlengte = 15;     // characters in a roster record
     static constexpr int resultaatlengte = 140; // characters in a results record
+    // The player list's entry for a new name, and the most entries the list holds, that one
+    // included.
+    static constexpr const char* nieuwespeler = "Nieuwe speler  ";
+    static constexpr int maxspelers = 100;
 
     template <std::size_t N> static std::array<QString, N> blanco(int lengte) {
         std::array<QString, N> records;

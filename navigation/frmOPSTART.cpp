@@ -19,9 +19,6 @@ using namespace platform;
 
 namespace {
 
-const QString nieuwespeler = "Nieuwe speler  ";
-constexpr int maxspelers = 100;
-
 struct Werkblad {
     const char* opschrift;
     const char* plaatje; // the worksheet in the menu
@@ -71,7 +68,7 @@ bool naamtoegestaan(const QString& naam) {
         return QString("\\/:*?\"<>|").contains(c) || !zichtbaar(c);
     });
     return !verboden && !apparaat.match(kern).hasMatch() &&
-           kern.compare(zonderrandblanks(nieuwespeler), Qt::CaseInsensitive) != 0 &&
+           kern.compare(zonderrandblanks(Gedeeld::nieuwespeler), Qt::CaseInsensitive) != 0 &&
            eigenresultatenbestand(kern);
 }
 
@@ -179,7 +176,7 @@ void frmOPSTART::lstSPELERS_Click() {
     if (gekozen < 0)
         return;
     const QString naam = lstSPELERS.List(gekozen);
-    if (naam == nieuwespeler) {
+    if (naam == Gedeeld::nieuwespeler) {
         lblNAAM.setVisible(true);
         txtNAAM.setVisible(true);
         txtNAAM.SetFocus();
@@ -214,7 +211,7 @@ void frmOPSTART::txtNAAM_KeyPress(int& KeyAscii) {
             return;
         }
     }
-    if (lstSPELERS.ListCount() >= maxspelers) {
+    if (lstSPELERS.ListCount() >= Gedeeld::maxspelers) {
         sndPlaySoundA(QString(), SND_ASYNC);
         return;
     }

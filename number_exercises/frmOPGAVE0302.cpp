@@ -54,7 +54,7 @@ struct Kolom {
     int lengte;
 };
 constexpr std::array<Kolom, frmOPGAVE0302::kolommen> Kolommen{{{0, 2}, {6, 2}, {14, 2}, {22, 3}}};
-constexpr std::array<int, 9> Boxtoppen{270, 720, 1200, 1680, 2160, 2640, 3120, 3600, 4080};
+constexpr std::array<int, 9> Vakboven{270, 720, 1200, 1680, 2160, 2640, 3120, 3600, 4080};
 constexpr std::array<int, frmOPGAVE0302::kolommen> Koplinks{0, 990, 1980, 3000};
 constexpr std::array<int, frmOPGAVE0302::kolommen> Kolomlinks{0, 990, 1980, 2970};
 
@@ -108,7 +108,7 @@ frmOPGAVE0302::frmOPGAVE0302() : Oefenvenster(1) {
     for (int i = 0; i < vakken; ++i) {
         const Kolom& k = Kolommen[std::size_t(kolom(i))];
         TextBox& vak = txtANTWOORD[i];
-        vak.Move(210, Boxtoppen[std::size_t(i - k.eerste)], 645, 375);
+        vak.Move(210, Vakboven[std::size_t(i - k.eerste)], 645, 375);
         vak.setBackColor(Oranje);
         vak.setAlignment(Center);
         vak.setFont("MS Sans Serif", 12, true);
