@@ -41,7 +41,7 @@ void GetypteAntwoorden::KeyPress(int Index, int& KeyAscii) {
     if (Index + 1 < vakken_.Count()) {
         TextBox& volgende = vakken_[Index + 1];
         volgende.setEnabled(true);
-        volgende.widget().repaint();
+        volgende.Refresh();
         volgende.SetFocus();
         huidig_ = Index + 1;
         return;

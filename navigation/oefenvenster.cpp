@@ -54,7 +54,7 @@ Oefenvenster::Oefenvenster(int bladnr) {
     }
     // The crossed-out pictograms lie beneath the ones they stand for, which cover them.
     for (int i = 3; i < 6; ++i)
-        imgINFO[i].widget().stackUnder(&imgINFO[i - 3].widget());
+        imgINFO[i].ZOrder(1);
 }
 
 void Oefenvenster::toonpicto(const QString& code) {

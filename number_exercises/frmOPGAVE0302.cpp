@@ -124,7 +124,7 @@ frmOPGAVE0302::frmOPGAVE0302() : Oefenvenster(1) {
     cmdEINDE.setBackColor(Groen);
     cmdEINDE.Move(600, 6300, 1215, 495);
     // "Klaar" lies in its frame.
-    cmdEINDE.widget().raise();
+    cmdEINDE.ZOrder(0);
 
     lblVERVOLG.setVisible(false);
     kader(lblVERVOLG, Rood, Geel, 12);

@@ -190,7 +190,7 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
     Frame2.setBackColor(0x000080FF);
     Frame2.Move(4890, 7170, 1785, 645);
     // "Klaar" lies in the orange frame.
-    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    Frame2.ZOrder(1);
     cmdEINDE.setBackColor(0x0080C0FF);
     cmdEINDE.Move(4890 + 120, 7170 + 120, 1545, 435);
 

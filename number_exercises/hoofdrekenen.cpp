@@ -117,9 +117,9 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
                   435);
     picOEFNR.Move(90, 90, 615, 945);
     plaats(fraINFO, indeling.fraINFO);
-    picOEFNR.widget().raise();
-    fraINFO.widget().raise();
-    cmdEINDE.widget().raise();
+    picOEFNR.ZOrder(0);
+    fraINFO.ZOrder(0);
+    cmdEINDE.ZOrder(0);
 }
 
 void Hoofdrekenen::Form_Load() {
@@ -150,7 +150,7 @@ bool Hoofdrekenen::isgoed(int Index) {
         if (Val(vak.Text().mid(komma + 1)) != 0)
             return false;
         vak.setText(vak.Text().left(komma));
-        vak.widget().repaint();
+        vak.Refresh();
     }
     return Val(vak.Text()) == Val(MOD0709.sleutel[std::size_t(Index)]);
 }
@@ -173,7 +173,7 @@ void Hoofdrekenen::fout(int Index) {
 void Hoofdrekenen::einde() {
     picOEFNR.setEnabled(false);
     MOD0709.huidig = laatste;
-    txtANTWOORD[laatste].widget().repaint();
+    txtANTWOORD[laatste].Refresh();
     toonpicto("045");
     sndPlaySoundA("geluiden\\APPLAUSE.wav", SND_NODEFAULT);
     afronden();

@@ -86,7 +86,7 @@ LeesEnReken::LeesEnReken(const Blad& blad)
     Frame2.setBorderStyle(0);
     Frame2.setBackColor(0x0000C000);
     Frame2.Move(9570, 7140, 1725, 615);
-    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    Frame2.ZOrder(1);
     cmdEINDE.setBackColor(0x0080FF80);
     cmdEINDE.Move(9570 + 90, 7140 + 90, 1545, 435);
 }
@@ -128,7 +128,7 @@ bool LeesEnReken::isgoed(int Index) {
             : Val(eerste(vak.Text(), QLatin1Char(','), QLatin1Char('.'))) == Val(sleutel);
     if (juist && v.getoond) {
         vak.setText(QString(v.getoond));
-        vak.widget().repaint();
+        vak.Refresh();
     }
     return juist;
 }
@@ -137,7 +137,7 @@ void LeesEnReken::goed(int Index) {
     TextBox& vak = txtANTWOORD[Index];
     vak.setBackColor(0x00FF0000);
     vak.setForeColor(0x00FFFFFF);
-    vak.widget().repaint();
+    vak.Refresh();
     sndPlaySoundA("geluiden\\LASER.wav", SND_ASYNC);
     gescoord(2);
 }

@@ -77,6 +77,8 @@ Application::~Application() {
 }
 
 Application& Application::current() {
+    if (!running)
+        qFatal("No application is running.");
     return *running;
 }
 

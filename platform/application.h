@@ -39,6 +39,7 @@ public:
     explicit Application(Services& services);
     ~Application() override;
 
+    // The running application; asking when none runs is a fault of the program.
     static Application& current();
     Services& services() { return services_; }
     MainWindow& window() { return window_; }

@@ -209,27 +209,104 @@ private:
 // ---------------------------------------------------------------- Control
 
 Control::Control(Container& parent, std::unique_ptr<QWidget> widget, Layer layer, bool focusable)
-    : parent_(parent), widget_(std::move(widget)), tabStop_(focusable) {
-    widget_->setParent(&parent.surface());
+    : container_(&parent), home_(parent), widget_(std::move(widget)), layer_(layer),
+      tabStop_(focusable) {
     widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
-    if (layer == Layer::Beneath) {
-        if (parent.lowestAbove_)
-            widget_->stackUnder(parent.lowestAbove_);
-    } else if (!parent.lowestAbove_) {
-        parent.lowestAbove_ = widget_.get();
-    }
-    parent.controls_.push_back(this);
+    parent.add(*this);
     widget_->show();
 }
 
 Control::~Control() {
     widget_->blockSignals(true);
-    auto& list = parent_.controls_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    container_->remove(*this);
+}
+
+void Control::setContainer(Container& container) {
+    if (&container == container_)
+        return;
+    if (&container.form() != &form() || &container.surface() == widget_.get() ||
+        widget_->isAncestorOf(&container.surface()))
+        qFatal("A control can only move into another container of its own form.");
+    container_->remove(*this);
+    container_ = &container;
+    container.add(*this);
+    widget_->setVisible(visible_);
+    relayout();
+}
+
+void Control::Refresh() {
+    widget_->repaint();
+}
+
+void Control::ZOrder(int position) {
+    if (position == 0) {
+        toFront();
+        return;
+    }
+    QWidget* lowest = container_->lowestAbove_;
+    if (layer_ == Layer::Beneath) {
+        widget_->lower();
+    } else if (lowest != widget_.get()) {
+        widget_->stackUnder(lowest);
+        container_->lowestAbove_ = widget_.get();
+    }
+}
+
+void Control::toFront() {
+    QWidget* lowest = container_->lowestAbove_;
+    if (layer_ == Layer::Beneath) {
+        if (lowest)
+            widget_->stackUnder(lowest);
+        else
+            widget_->raise();
+        return;
+    }
+    widget_->raise();
+    if (lowest == widget_.get())
+        container_->lowestAbove_ = container_->findLowestAbove();
+}
+
+ContainerControl::~ContainerControl() {
+    returnMovedControls();
+}
+
+void Container::returnMovedControls() {
+    for (Control* control : std::vector(controls_))
+        if (&control->home_ != this)
+            control->setContainer(control->home_);
+}
+
+Container::~Container() {
+    if (!controls_.empty())
+        qFatal("A container is destroyed before its controls.");
+}
+
+// A control comes at the front of its layer and last in the tab order.
+void Container::add(Control& control) {
+    control.widget_->setParent(&surface());
+    controls_.push_back(&control);
+    if (control.layer_ == Control::Layer::Above && !lowestAbove_)
+        lowestAbove_ = control.widget_.get();
+    else
+        control.toFront();
+}
+
+void Container::remove(Control& control) {
+    std::erase(controls_, &control);
+    if (lowestAbove_ == control.widget_.get())
+        lowestAbove_ = findLowestAbove();
+}
+
+QWidget* Container::findLowestAbove() const {
+    for (QObject* child : surface().children())
+        for (const Control* control : controls_)
+            if (control->layer_ == Control::Layer::Above && control->widget_.get() == child)
+                return control->widget_.get();
+    return nullptr;
 }
 
 Form& Control::form() const {
-    return parent_.form();
+    return container_->form();
 }
 
 void Control::Move(int left, int top) {
@@ -294,7 +371,7 @@ void Control::relayout() {
 bool Control::canTakeFocus() const {
     Form& f = form();
     const auto& stack = app().stack();
-    return visible_ && enabled_ && widget_->focusPolicy() != Qt::NoFocus && parent_.open() &&
+    return visible_ && enabled_ && widget_->focusPolicy() != Qt::NoFocus && container_->open() &&
            std::find(stack.begin(), stack.end(), &f) != stack.end();
 }
 
@@ -382,8 +459,8 @@ private:
 } // namespace
 
 Label::Label(Container& parent)
-    : Control(parent, std::make_unique<LabelWidget>(*this), Layer::Beneath, false) {
-    auto& label = static_cast<QLabel&>(widget());
+    : ControlOf(parent, std::make_unique<LabelWidget>(*this), Layer::Beneath, false) {
+    auto& label = view();
     label.setTextFormat(Qt::PlainText);
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -392,14 +469,14 @@ Label::Label(Container& parent)
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
-    static_cast<QLabel&>(widget()).setText(caption);
+    view().setText(caption);
     if (autoSize_)
         relayout();
 }
 
 void Label::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
-    static_cast<QLabel&>(widget()).setWordWrap(!autoSize);
+    view().setWordWrap(!autoSize);
     relayout();
 }
 
@@ -415,12 +492,11 @@ void Label::relayout() {
 }
 
 void Label::setAlignment(Alignment alignment) {
-    static_cast<QLabel&>(widget()).setAlignment(qtAlignment(alignment) | Qt::AlignTop);
+    view().setAlignment(qtAlignment(alignment) | Qt::AlignTop);
 }
 
 void Label::setBorderStyle(int style) {
-    static_cast<QLabel&>(widget()).setFrameStyle(style ? QFrame::Panel | QFrame::Sunken
-                                                       : QFrame::NoFrame);
+    view().setFrameStyle(style ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
 }
 
 void Label::applyColors() {
@@ -523,40 +599,40 @@ private:
 };
 
 TextBox::TextBox(Container& parent)
-    : Control(parent, std::make_unique<TextBoxWidget>(*this), Layer::Above, true) {
-    auto& line = static_cast<QLineEdit&>(widget());
+    : ControlOf(parent, std::make_unique<TextBoxWidget>(*this), Layer::Above, true) {
+    auto& line = view();
     QObject::connect(&line, &QLineEdit::textChanged, [this] { raise(Change); });
     applyColors();
 }
 
 QString TextBox::Text() const {
-    return static_cast<QLineEdit&>(widget()).text();
+    return view().text();
 }
 
 void TextBox::setText(const QString& text) {
-    auto& line = static_cast<QLineEdit&>(widget());
+    auto& line = view();
     if (line.text() != text)
         line.setText(text);
 }
 
 void TextBox::setAlignment(Alignment alignment) {
-    static_cast<QLineEdit&>(widget()).setAlignment(qtAlignment(alignment) | Qt::AlignVCenter);
+    view().setAlignment(qtAlignment(alignment) | Qt::AlignVCenter);
 }
 
 void TextBox::setBorderStyle(int style) {
-    static_cast<QLineEdit&>(widget()).setFrame(style != 0);
+    view().setFrame(style != 0);
 }
 
 int TextBox::SelStart() const {
-    return static_cast<QLineEdit&>(widget()).cursorPosition();
+    return view().cursorPosition();
 }
 
 void TextBox::setSelStart(int start) {
-    static_cast<QLineEdit&>(widget()).setCursorPosition(start);
+    view().setCursorPosition(start);
 }
 
 void TextBox::setSelLength(int length) {
-    auto& line = static_cast<QLineEdit&>(widget());
+    auto& line = view();
     line.setSelection(line.cursorPosition(), length);
 }
 
@@ -567,7 +643,7 @@ void TextBox::typed(int code, const QString& character) {
         if (app().ended())
             return;
     }
-    auto& line = static_cast<QLineEdit&>(widget());
+    auto& line = view();
     if (code == 0 || code == 13 || code == 27 || locked_)
         return;
     if (code == 8) {
@@ -588,13 +664,13 @@ void TextBox::typed(int code, const QString& character) {
 
 void TextBox::setLocked(bool locked) {
     locked_ = locked;
-    static_cast<QLineEdit&>(widget()).setReadOnly(locked);
+    view().setReadOnly(locked);
 }
 
 void TextBox::paste(const QString& text) {
     if (locked_)
         return;
-    auto& line = static_cast<QLineEdit&>(widget());
+    auto& line = view();
     QString insert = text;
     if (maxLength_ > 0) {
         const auto room = maxLength_ - (line.text().size() - line.selectedText().size());
@@ -761,8 +837,8 @@ private:
 } // namespace
 
 OptionButton::OptionButton(Container& parent)
-    : Control(parent, std::make_unique<OptionWidget>(*this), Layer::Above, true) {
-    auto& radio = static_cast<QRadioButton&>(widget());
+    : ControlOf(parent, std::make_unique<OptionWidget>(*this), Layer::Above, true) {
+    auto& radio = view();
     QObject::connect(&radio, &QRadioButton::toggled, [this](bool on) {
         if (on)
             raiseClick();
@@ -772,15 +848,15 @@ OptionButton::OptionButton(Container& parent)
 
 void OptionButton::setCaption(const QString& caption) {
     caption_ = caption;
-    static_cast<QRadioButton&>(widget()).setText(caption);
+    view().setText(caption);
 }
 
 bool OptionButton::Value() const {
-    return static_cast<QRadioButton&>(widget()).isChecked();
+    return view().isChecked();
 }
 
 void OptionButton::setValue(bool value) {
-    auto& radio = static_cast<QRadioButton&>(widget());
+    auto& radio = view();
     if (value) {
         radio.setChecked(true);
         return;
@@ -836,8 +912,8 @@ private:
 } // namespace
 
 ListBox::ListBox(Container& parent)
-    : Control(parent, std::make_unique<ListWidget>(*this), Layer::Above, true) {
-    auto& list = static_cast<QListWidget&>(widget());
+    : ControlOf(parent, std::make_unique<ListWidget>(*this), Layer::Above, true) {
+    auto& list = view();
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(&list, &QListWidget::currentRowChanged, [this] {
@@ -848,14 +924,14 @@ ListBox::ListBox(Container& parent)
 }
 
 void ListBox::AddItem(const QString& item, int index) {
-    auto& list = static_cast<QListWidget&>(widget());
+    auto& list = view();
     quiet_ = true;
     list.insertItem(index < 0 ? list.count() : index, item);
     quiet_ = false;
 }
 
 void ListBox::RemoveItem(int index) {
-    auto& list = static_cast<QListWidget&>(widget());
+    auto& list = view();
     quiet_ = true;
     delete list.takeItem(index);
     quiet_ = false;
@@ -863,25 +939,25 @@ void ListBox::RemoveItem(int index) {
 
 void ListBox::Clear() {
     quiet_ = true;
-    static_cast<QListWidget&>(widget()).clear();
+    view().clear();
     quiet_ = false;
 }
 
 QString ListBox::List(int index) const {
-    const QListWidgetItem* item = static_cast<QListWidget&>(widget()).item(index);
+    const QListWidgetItem* item = view().item(index);
     return item ? item->text() : QString();
 }
 
 int ListBox::ListCount() const {
-    return static_cast<QListWidget&>(widget()).count();
+    return view().count();
 }
 
 int ListBox::ListIndex() const {
-    return static_cast<QListWidget&>(widget()).currentRow();
+    return view().currentRow();
 }
 
 void ListBox::setListIndex(int index) {
-    auto& list = static_cast<QListWidget&>(widget());
+    auto& list = view();
     quiet_ = true;
     list.setCurrentRow(index);
     if (index < 0)
@@ -902,14 +978,13 @@ namespace {
 class FrameWidget final : public QWidget {
 public:
     explicit FrameWidget(Frame& owner) : owner_(owner) {}
-    int borderStyle = 1;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (autoFillBackground())
             painter.fillRect(rect(), palette().color(QPalette::Window));
-        if (!borderStyle)
+        if (!owner_.BorderStyle())
             return;
         const QFontMetrics metrics(font());
         const int half = metrics.height() / 2;
@@ -950,7 +1025,7 @@ void Frame::setCaption(const QString& caption) {
 }
 
 void Frame::setBorderStyle(int style) {
-    static_cast<FrameWidget&>(widget()).borderStyle = style;
+    borderStyle_ = style;
     widget().update();
 }
 
@@ -1042,18 +1117,18 @@ void Image::relayout() {
 class PictureWidget final : public QWidget {
 public:
     explicit PictureWidget(PictureBox& owner) : owner_(owner) {}
-    int borderStyle = 1;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (autoFillBackground())
             painter.fillRect(rect(), palette().color(QPalette::Window));
-        if (!owner_.picture_.isNull()) {
-            const QSize size = (QSizeF(owner_.picture_.size()) * owner_.form().scale()).toSize();
-            scaled_.draw(painter, owner_.picture_, QRect(QPoint(0, 0), size));
+        const QPixmap picture = owner_.Picture();
+        if (!picture.isNull()) {
+            const QSize size = (QSizeF(picture.size()) * owner_.form().scale()).toSize();
+            scaled_.draw(painter, picture, QRect(QPoint(0, 0), size));
         }
-        if (borderStyle)
+        if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
     void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
@@ -1079,7 +1154,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
 }
 
 void PictureBox::setBorderStyle(int style) {
-    static_cast<PictureWidget&>(widget()).borderStyle = style;
+    borderStyle_ = style;
     widget().update();
 }
 

@@ -15,8 +15,12 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
 class QColor;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QWidget;
 
 namespace platform {
 
@@ -36,6 +40,12 @@ QPixmap LoadPicture(const QString& path);
 
 enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
+// A place and size in twips.
+struct Rect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 class Control {
 public:
     Control(const Control&) = delete;
@@ -45,6 +55,8 @@ public:
     // Positions and sizes in twips, relative to the container.
     void Move(int left, int top);
     void Move(int left, int top, int width, int height);
+    void Move(const Rect& rect) { Move(rect.Left, rect.Top, rect.Width, rect.Height); }
+    Rect Bounds() const { return {left_, top_, width_, height_}; }
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }
@@ -81,8 +93,22 @@ public:
     int Index() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
+    // Paints what is pending at once.
+    void Refresh();
+    // 0 brings the control to the front of its container, 1 sends it to the back. Labels,
+    // images and lines always lie beneath the other controls of the same container, so they
+    // move only among themselves.
+    void ZOrder(int position);
+
     Form& form() const;
-    Container& container() const { return parent_; }
+    Container& container() const { return *container_; }
+    // Moves the control into another container of the same form, at the front; its place is
+    // then counted from that container, and it comes last in the container's tab order. When
+    // that container goes first, the control goes back to the one it was made in.
+    void setContainer(Container& container);
+
+    // The Qt widget that draws the control, for the platform's own code and the tests only:
+    // windows use the members above.
     QWidget& widget() const { return *widget_; }
 
     // Geometry and font to pixels at the form's present scale.
@@ -105,8 +131,13 @@ protected:
     bool backColorSet() const { return backColorSet_; }
 
 private:
-    Container& parent_;
+    friend class Container;
+    void toFront();
+
+    Container* container_;
+    Container& home_;
     std::unique_ptr<QWidget> widget_;
+    Layer layer_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
@@ -120,10 +151,10 @@ private:
     int index_ = -1;
 };
 
-// Anything that holds controls: a form, a frame, a picture box.
+// Anything that holds controls: a form, a frame, a picture box. It outlives its controls.
 class Container {
 public:
-    virtual ~Container() = default;
+    virtual ~Container();
     virtual QWidget& surface() const = 0;
     virtual Form& form() = 0;
     // Whether this container and all that hold it are visible and enabled.
@@ -131,15 +162,33 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     void relayoutControls();
 
+protected:
+    // Sends the controls moved in from elsewhere back to the containers they were made in.
+    void returnMovedControls();
+
 private:
     friend class Control;
+    void add(Control& control);
+    void remove(Control& control);
+    QWidget* findLowestAbove() const;
+
     std::vector<Control*> controls_;
-    QPointer<QWidget> lowestAbove_;
+    // The lowest of the controls that lie above labels, images and lines.
+    QWidget* lowestAbove_ = nullptr;
+};
+
+// A control drawn by a widget of class W, which it reaches as view().
+template <class W> class ControlOf : public Control {
+protected:
+    ControlOf(Container& parent, std::unique_ptr<W> widget, Layer layer, bool focusable)
+        : Control(parent, std::move(widget), layer, focusable) {}
+    W& view() const { return static_cast<W&>(widget()); }
 };
 
 // A control that holds controls of its own.
 class ContainerControl : public Control, public Container {
 public:
+    ~ContainerControl() override;
     QWidget& surface() const override { return widget(); }
     Form& form() override { return Control::form(); }
     bool open() const override;
@@ -149,7 +198,7 @@ protected:
     using Control::Control;
 };
 
-class Label final : public Control {
+class Label final : public ControlOf<QLabel> {
 public:
     explicit Label(Container& parent);
     QString Caption() const { return caption_; }
@@ -169,7 +218,7 @@ private:
     bool autoSize_ = false;
 };
 
-class TextBox final : public Control {
+class TextBox final : public ControlOf<QLineEdit> {
 public:
     explicit TextBox(Container& parent);
     QString Text() const;
@@ -225,7 +274,7 @@ private:
     mutable QString pictureFile_;
 };
 
-class OptionButton final : public Control {
+class OptionButton final : public ControlOf<QRadioButton> {
 public:
     explicit OptionButton(Container& parent);
     QString Caption() const { return caption_; }
@@ -239,7 +288,7 @@ private:
     QString caption_;
 };
 
-class ListBox final : public Control {
+class ListBox final : public ControlOf<QListWidget> {
 public:
     explicit ListBox(Container& parent);
     void AddItem(const QString& item, int index = -1);
@@ -264,12 +313,14 @@ public:
     explicit Frame(Frame& parent) : Frame(static_cast<Container&>(parent)) {}
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
+    int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     std::function<void()> DblClick;
 
 private:
     void applyColors() override;
     QString caption_;
+    int borderStyle_ = 1;
 };
 
 class Image final : public Control {
@@ -302,13 +353,14 @@ public:
     explicit PictureBox(PictureBox& parent) : PictureBox(static_cast<Container&>(parent)) {}
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
+    int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     std::function<void()> DblClick;
 
 private:
-    friend class PictureWidget;
     void applyColors() override;
     QPixmap picture_;
+    int borderStyle_ = 1;
 };
 
 class Line final : public Control {

@@ -170,7 +170,7 @@ frmOPGAVE0602::frmOPGAVE0602()
     // "Klaar" lies in the frame.
     Frame2.setBackColor(0x0080C0FF);
     Frame2.Move(180, 6690, 1785, 645);
-    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    Frame2.ZOrder(1);
     cmdEINDE.setBackColor(0x000080FF);
     cmdEINDE.Move(180 + 150, 6690 + 120, 1545, 435);
 }

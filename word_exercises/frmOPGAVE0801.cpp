@@ -94,7 +94,7 @@ frmOPGAVE0801::frmOPGAVE0801() : Oefenvenster(3) {
     // "Klaar" lies in the frame.
     Frame2.setBackColor(0x00C000C0);
     Frame2.Move(7110, 4620, 1455, 735);
-    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    Frame2.ZOrder(1);
     cmdEINDE.setBackColor(0x00FFC0FF);
     cmdEINDE.Move(7110 + 120, 4620 + 120, 1215, 495);
 }
@@ -121,7 +121,7 @@ void frmOPGAVE0801::Form_Load() {
 
 void frmOPGAVE0801::cmdSTART_Click() {
     Frame1.setVisible(true);
-    Frame1.widget().repaint();
+    Frame1.Refresh();
     cmdSTART.setEnabled(false);
     picOEFNR.setEnabled(false);
     toonpicto("012");
@@ -189,7 +189,7 @@ void frmOPGAVE0801::fout(int b, int n) {
     speel(n);
     lblJUIST.setVisible(true);
     lblJUIST.setTop(vak(b).Top());
-    lblJUIST.widget().repaint();
+    lblJUIST.Refresh();
     Sleep(2500);
     lblJUIST.setVisible(false);
 }
@@ -213,7 +213,7 @@ void frmOPGAVE0801::volgendereeks() {
 void frmOPGAVE0801::einde() {
     for (auto& tekstvak : txtANTWOORD) {
         tekstvak->setBackColor(Wit);
-        tekstvak->widget().repaint();
+        tekstvak->Refresh();
         tekstvak->setEnabled(false);
     }
     cmdWOORD.setEnabled(false);

@@ -89,7 +89,7 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
     Frame2.setBackColor(0x0000C0C0);
     Frame2.Move(10110, 6840, 1455, 645);
     // "Klaar" lies in the frame.
-    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    Frame2.ZOrder(1);
     cmdEINDE.setBackColor(0x00008080);
     cmdEINDE.Move(10110 + 120, 6840 + 90, 1215, 435);
 }

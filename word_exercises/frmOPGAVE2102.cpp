@@ -133,7 +133,7 @@ frmOPGAVE2102::frmOPGAVE2102()
     // "Klaar" lies in the frame.
     Frame2.setBackColor(0x00FF8080);
     Frame2.Move(5160, 6810, 1755, 645);
-    Frame2.widget().stackUnder(&cmdEINDE.widget());
+    Frame2.ZOrder(1);
     cmdEINDE.setBackColor(0x00C0FFFF);
     cmdEINDE.Move(5160 + 90, 6810 + 90, 1575, 465);
 }

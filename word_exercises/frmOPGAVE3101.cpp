@@ -144,9 +144,9 @@ frmOPGAVE3101::frmOPGAVE3101()
     cmdEINDE.setBackColor(0x00FFC0C0);
     cmdEINDE.Move(10170, 7890, 1215, 495);
     // The computer, the pictograms and "Klaar" lie over the frames around them.
-    picOEFNR.widget().raise();
-    fraINFO.widget().raise();
-    cmdEINDE.widget().raise();
+    picOEFNR.ZOrder(0);
+    fraINFO.ZOrder(0);
+    cmdEINDE.ZOrder(0);
 }
 
 void frmOPGAVE3101::Form_Load() {

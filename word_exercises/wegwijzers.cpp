@@ -184,14 +184,14 @@ void Wegwijzers::Form_Load() {
 void Wegwijzers::armgekozen(int Index) {
     MOD0709.gedaan[Index] = u'1';
     lblANTWOORD[Index].setBackColor(Groen);
-    lblANTWOORD[Index].widget().repaint();
+    lblANTWOORD[Index].Refresh();
     sndPlaySoundA("geluiden\\blip.wav", SND_ASYNC);
 }
 
 void Wegwijzers::landgevonden(int Index) {
     lblANTWOORD[Index].setCaption(MOD0709.teksten[std::size_t(Index)]);
     lblOPGAVE[Index].setBackColor(Groen);
-    lblOPGAVE[Index].widget().repaint();
+    lblOPGAVE[Index].Refresh();
     sndPlaySoundA("geluiden\\bird.wav", SND_NODEFAULT);
     gescoord(2);
 }
@@ -223,7 +223,7 @@ void Wegwijzers::goed(int Index) {
         vak.setBackColor(Blauw);
         vak.setForeColor(Geel);
     }
-    vak.widget().repaint();
+    vak.Refresh();
     sndPlaySoundA("geluiden\\laser.wav", SND_ASYNC);
     gescoord(2);
     if (Index == 0) {

@@ -120,7 +120,9 @@ TEST_F(ControlsTest, AnAutoSizedLabelIsAsWideAsItsCaptionOnOneLine) {
     const QString second = "De grootste gemeenschappelijke deler van 20, 40 en 100 is: ";
     f.question.setCaption(second);
     EXPECT_EQ(f.question.Width(), designWidth(second));
-    EXPECT_FALSE(static_cast<QLabel&>(f.question.widget()).wordWrap());
+    const auto* label = qobject_cast<const QLabel*>(&f.question.widget());
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->wordWrap());
 
     // The width in twips does not follow the window's scale.
     game().window().setWindowState(Qt::WindowNoState);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 using namespace platform;
@@ -258,6 +259,130 @@ TEST_F(FormsTest, LabelsLieBeneathFramesOfTheSameContainer) {
     QWidget* atLabel = f.surface().childAt(f.under.widget().geometry().center());
     EXPECT_NE(atLabel, &f.under.widget());
     EXPECT_TRUE(&f.fra.widget() == atLabel || f.fra.widget().isAncestorOf(atLabel));
+}
+
+// Two labels and two buttons on one spot, each made after the one before.
+class Pile final : public Form {
+public:
+    Pile() {
+        setDesignSize(6000, 4500);
+        for (Control* control : controls())
+            control->Move(spot);
+    }
+    // The control seen in the middle of the spot.
+    const Control* top() const {
+        const QWidget* seen = surface().childAt(first.widget().geometry().center());
+        for (const Control* control : controls())
+            if (&control->widget() == seen)
+                return control;
+        return nullptr;
+    }
+    static constexpr Rect spot{600, 600, 1200, 600};
+    Label first{*this};
+    CommandButton low{*this};
+    Label second{*this};
+    CommandButton high{*this};
+};
+
+TEST_F(FormsTest, ZOrderMovesAControlToTheFrontOrBackOfItsOwnLayer) {
+    auto& f = form<Pile>();
+    f.Show();
+    EXPECT_EQ(f.top(), &f.high);
+    const struct {
+        Control& control;
+        int position;
+        const Control& seen;
+    } steps[] = {
+        {f.low, 0, f.low},   {f.high, 0, f.high},   {f.high, 1, f.low},
+        {f.high, 0, f.high}, {f.second, 0, f.high}, {f.first, 0, f.high},
+    };
+    for (const auto& step : steps) {
+        step.control.ZOrder(step.position);
+        EXPECT_EQ(f.top(), &step.seen) << "after ZOrder " << step.position;
+    }
+
+    // Controls made later, and the one that lay lowest gone, still keep labels beneath.
+    {
+        CommandButton lowest{f};
+        lowest.Move(Pile::spot);
+        lowest.ZOrder(1);
+    }
+    Label late{f};
+    late.Move(Pile::spot);
+    EXPECT_EQ(f.top(), &f.high);
+    f.high.ZOrder(1);
+    EXPECT_EQ(f.top(), &f.low);
+
+    // Among themselves the labels do change places.
+    f.low.setVisible(false);
+    f.high.setVisible(false);
+    EXPECT_EQ(f.top(), &late);
+    const struct {
+        Control& control;
+        int position;
+        const Control& seen;
+    } labels[] = {
+        {f.second, 0, f.second}, {f.second, 1, late}, {late, 1, f.first}, {f.first, 1, f.second}};
+    for (const auto& step : labels) {
+        step.control.ZOrder(step.position);
+        EXPECT_EQ(f.top(), &step.seen) << "after ZOrder " << step.position;
+    }
+}
+
+TEST_F(FormsTest, AControlMovedIntoAFrameLiesInItAtTheFrontAndIsPlacedFromIt) {
+    struct Moving final : Form {
+        Moving() {
+            setDesignSize(6000, 4500);
+            done.Click = [this] { ++clicks; };
+            frame.Move(Rect{1500, 1500, 3000, 1500});
+        }
+        CommandButton done{*this};
+        Label note{*this};
+        Frame frame{*this};
+        int clicks = 0;
+    };
+    auto& f = form<Moving>();
+    f.Show();
+    f.done.setContainer(f.frame);
+    f.note.setContainer(f.frame);
+    f.done.Move(Rect{120, 120, 1545, 435});
+    f.note.Move(Rect{120, 120, 1545, 435});
+    EXPECT_EQ(f.done.Bounds(), (Rect{120, 120, 1545, 435}));
+    EXPECT_EQ(&f.done.container(), static_cast<Container*>(&f.frame));
+    EXPECT_EQ(f.frame.controls(), (std::vector<Control*>{&f.done, &f.note}));
+    EXPECT_EQ(f.controls(), (std::vector<Control*>{&f.frame}));
+    EXPECT_EQ(f.done.widget().parentWidget(), &f.frame.widget());
+    EXPECT_EQ(f.done.widget().geometry().topLeft(), f.note.widget().geometry().topLeft());
+    EXPECT_TRUE(f.done.widget().isVisible());
+    // The button lies above the frame and above the label moved in after it.
+    click(f.done);
+    EXPECT_EQ(f.clicks, 1);
+
+    // When the frame goes first, its guests go back to the form they were made in.
+    auto brief = std::make_unique<Frame>(f);
+    f.done.setContainer(*brief);
+    brief.reset();
+    EXPECT_EQ(&f.done.container(), static_cast<Container*>(&f));
+    EXPECT_EQ(f.done.widget().parentWidget(), &f.surface());
+}
+
+// Faults of the program itself stop it at once, with what went wrong.
+TEST(OwnershipDeathTest, AContainerDestroyedBeforeItsControlsStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Bare final : Form {};
+    EXPECT_DEATH(
+        {
+            Bare bare;
+            auto frame = std::make_unique<Frame>(bare);
+            Label label{*frame};
+            frame.reset();
+        },
+        "destroyed before its controls");
+}
+
+TEST(OwnershipDeathTest, AskingForTheApplicationWhenNoneRunsStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Application::current(), "No application is running");
 }
 
 TEST_F(FormsTest, EachFormIsScaledUniformlyToTheWindow) {
