@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/text.h"
 #include "support/spel.h"
+#include "support/typed_answers.h"
 #include "word_exercises/frmOPGAVE2102.h"
 
 #include <QStringList>
@@ -33,30 +34,15 @@ const std::array<Variant, 2> Variants{{
       "onder meer", "in verband met", "tot en met", "maximum"}},
 }};
 
-class AbbreviationsTest : public SpelTest {
-protected:
-    void SetUp() override {
-        SpelTest::SetUp();
-        for (short soort = 0; soort < 2; ++soort)
-            registreeroefening(6, soort, [] { form<frmOPGAVE2102>().Show(); });
-        nieuweSpeler("Anna");
-        blank = fileBytes("Anna.dat");
-        naarMenu(5);
-    }
-
-    // Opens the given variant from the menu; the sounds heard start with its instruction.
-    frmOPGAVE2102& open(int variant) {
-        kiesVariant(variant);
-        return form<frmOPGAVE2102>();
-    }
-    // Answers boxes 0 to last-1 of the variant right.
-    void playUpTo(int variant, int last) {
-        for (int i = 0; i < last; ++i)
-            answer(Variants[std::size_t(variant)].written[i]);
-    }
-
-    QByteArray blank;
+struct Abbreviations {
+    using Venster = frmOPGAVE2102;
+    static constexpr int knop = 5;
+    static constexpr int soorten = 2;
+    static constexpr const char* instructie = "geluiden\\OP0306.wav";
+    static const QStringList& antwoorden(int soort) { return Variants[std::size_t(soort)].written; }
 };
+using AbbreviationsTest = TypedAnswersTest<Abbreviations>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Abbreviations, TypedAnswersTest, ::testing::Types<Abbreviations>);
 
 TEST_F(AbbreviationsTest, OpensWithTheVariantsAbbreviationsAndStory) {
     for (int variant : {0, 1}) {
@@ -251,80 +237,6 @@ TEST_F(AbbreviationsTest, ABoxTakesAtMostTwentyCharacters) {
     frmOPGAVE2102& f = open(0);
     type("met andere woorden en zo");
     EXPECT_EQ(f.txtANTWOORD[0].Text(), "met andere woorden e");
-}
-
-TEST_F(AbbreviationsTest, AClickOnABoxSendsTheFocusToTheCurrentBoxThenToKlaar) {
-    frmOPGAVE2102& f = open(1);
-    playUpTo(1, 9);
-    for (int i : {0, 4, 8}) {
-        click(f.txtANTWOORD[i]);
-        EXPECT_TRUE(focused(f.txtANTWOORD[9])) << i;
-    }
-    answer("maximum");
-    for (int i : {0, 9}) {
-        click(f.txtANTWOORD[i]);
-        EXPECT_TRUE(focused(f.cmdEINDE)) << i;
-    }
-}
-
-// An answered box keeps its answer, and the focus that lands in it, by Shift+Tab or otherwise,
-// goes on to the current box; after the end nothing is judged at all.
-TEST_F(AbbreviationsTest, AnAnsweredBoxKeepsItsAnswerAndSendsTheFocusOn) {
-    frmOPGAVE2102& f = open(0);
-    playUpTo(0, 2);
-    const QString answered = f.txtANTWOORD[1].Text();
-    QTest::keyClick(game().window().windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
-    f.txtANTWOORD[1].SetFocus();
-    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
-    press(Qt::Key_Backspace);
-    type("x");
-    EXPECT_EQ(f.txtANTWOORD[1].Text(), answered);
-    EXPECT_EQ(MOD0709.pogingen, 2);
-
-    press(Qt::Key_Backspace);
-    for (int i = 2; i < frmOPGAVE2102::vakken; ++i)
-        answer(Variants[0].written[i]);
-    const QByteArray stored = fileBytes("Anna.dat");
-    const std::size_t heard = services_.sounds.size();
-    f.txtANTWOORD[9].SetFocus();
-    enter();
-    EXPECT_EQ(MOD0709.pogingen, 10);
-    EXPECT_EQ(services_.sounds.size(), heard);
-    EXPECT_EQ(fileBytes("Anna.dat"), stored);
-}
-
-TEST_F(AbbreviationsTest, TheComputerReplaysTheInstructionUntilTheEnd) {
-    frmOPGAVE2102& f = open(0);
-    playUpTo(0, 3);
-    click(f.picOEFNR);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0306.wav", SND_ASYNC}));
-    EXPECT_TRUE(focused(f.txtANTWOORD[3]));
-
-    for (int i = 3; i < frmOPGAVE2102::vakken; ++i)
-        answer(Variants[0].written[i]);
-    services_.sounds.clear();
-    click(f.picOEFNR);
-    EXPECT_TRUE(services_.sounds.empty());
-    EXPECT_TRUE(focused(f.cmdEINDE));
-}
-
-TEST_F(AbbreviationsTest, LeavingBeforeTheEndStoresNothingAndShowsTheMenu) {
-    for (bool closeButton : {false, true}) {
-        SCOPED_TRACE(closeButton);
-        frmOPGAVE2102& f = open(1);
-        playUpTo(1, 9);
-        if (closeButton)
-            closeWindow();
-        else
-            click(f.cmdEINDE);
-        settle();
-
-        EXPECT_FALSE(game().loaded<frmOPGAVE2102>());
-        EXPECT_FALSE(game().loaded<frmSCOREBORD>());
-        EXPECT_EQ(game().top(), &form<frmSTART0709>());
-        EXPECT_EQ(fileBytes("Anna.dat"), blank);
-    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/text.h"
 #include "support/spel.h"
+#include "support/typed_answers.h"
 #include "word_exercises/frmOPGAVE0602.h"
 
 #include <QStringList>
@@ -32,30 +33,15 @@ const std::array<QStringList, 3> Keys{{
      "vond",   "vind", "vinden", "zoeken", "zocht",  "zoekt", "zoeken", "leidden", "leid", "leidt"},
 }};
 
-class VerbFormsTest : public SpelTest {
-protected:
-    void SetUp() override {
-        SpelTest::SetUp();
-        for (short soort = 0; soort < 3; ++soort)
-            registreeroefening(2, soort, [] { form<frmOPGAVE0602>().Show(); });
-        nieuweSpeler("Anna");
-        blank = fileBytes("Anna.dat");
-        naarMenu(1);
-    }
-
-    // Opens the given variant from the menu; the sounds heard start with its instruction.
-    frmOPGAVE0602& open(int variant) {
-        kiesVariant(variant);
-        return form<frmOPGAVE0602>();
-    }
-    // Answers boxes 0 to last-1 of the variant right.
-    void playUpTo(int variant, int last) {
-        for (int i = 0; i < last; ++i)
-            answer(Keys[std::size_t(variant)][i]);
-    }
-
-    QByteArray blank;
+struct VerbForms {
+    using Venster = frmOPGAVE0602;
+    static constexpr int knop = 1;
+    static constexpr int soorten = 3;
+    static constexpr const char* instructie = "geluiden\\OP0302.wav";
+    static const QStringList& antwoorden(int soort) { return Keys[std::size_t(soort)]; }
 };
+using VerbFormsTest = TypedAnswersTest<VerbForms>;
+INSTANTIATE_TYPED_TEST_SUITE_P(VerbForms, TypedAnswersTest, ::testing::Types<VerbForms>);
 
 TEST_F(VerbFormsTest, OpensWithTheGivenFormsTheFirstBoxAndTheBoardAgainstTheRightEdge) {
     frmOPGAVE0602& f = open(0);
@@ -258,47 +244,6 @@ TEST_F(VerbFormsTest, ABoxTakesAtMostFifteenCharacters) {
     EXPECT_EQ(f.txtANTWOORD[0].Text(), "ontgoochelden-e");
 }
 
-TEST_F(VerbFormsTest, AClickOnABoxSendsTheFocusToTheCurrentBoxThenToKlaar) {
-    frmOPGAVE0602& f = open(0);
-    playUpTo(0, 19);
-    for (int i : {0, 7, 18}) {
-        click(f.txtANTWOORD[i]);
-        EXPECT_TRUE(focused(f.txtANTWOORD[19])) << i;
-    }
-    answer("ontgoochelt");
-    for (int i : {0, 19}) {
-        click(f.txtANTWOORD[i]);
-        EXPECT_TRUE(focused(f.cmdEINDE)) << i;
-    }
-}
-
-// An answered box keeps its answer, and the focus that lands in it, by Shift+Tab or otherwise,
-// goes on to the current box; after the end nothing is judged at all.
-TEST_F(VerbFormsTest, AnAnsweredBoxKeepsItsAnswerAndSendsTheFocusOn) {
-    frmOPGAVE0602& f = open(0);
-    playUpTo(0, 2);
-    QTest::keyClick(game().window().windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
-    f.txtANTWOORD[1].SetFocus();
-    EXPECT_TRUE(focused(f.txtANTWOORD[2]));
-    press(Qt::Key_Backspace);
-    type("x");
-    EXPECT_EQ(f.txtANTWOORD[1].Text(), "help");
-    EXPECT_TRUE(f.txtANTWOORD[1].Locked());
-    EXPECT_EQ(MOD0709.pogingen, 2);
-
-    press(Qt::Key_Backspace);
-    for (int i = 2; i < frmOPGAVE0602::vakken; ++i)
-        answer(Keys[0][i]);
-    const QByteArray stored = fileBytes("Anna.dat");
-    const std::size_t heard = services_.sounds.size();
-    f.txtANTWOORD[19].SetFocus();
-    enter();
-    EXPECT_EQ(MOD0709.pogingen, 20);
-    EXPECT_EQ(services_.sounds.size(), heard);
-    EXPECT_EQ(fileBytes("Anna.dat"), stored);
-}
-
 TEST_F(VerbFormsTest, TheInstructionLineKeepsItsText) {
     frmOPGAVE0602& f = open(0);
     const QString line = f.Text1.Text();
@@ -309,39 +254,6 @@ TEST_F(VerbFormsTest, TheInstructionLineKeepsItsText) {
     EXPECT_EQ(f.Text1.Text(), line);
     click(f.txtANTWOORD[0]);
     EXPECT_TRUE(focused(f.txtANTWOORD[0]));
-}
-
-TEST_F(VerbFormsTest, TheComputerReplaysTheInstructionUntilTheEnd) {
-    frmOPGAVE0602& f = open(0);
-    playUpTo(0, 3);
-    click(f.picOEFNR);
-    EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\OP0302.wav", SND_ASYNC}));
-    EXPECT_TRUE(focused(f.txtANTWOORD[3]));
-
-    for (int i = 3; i < frmOPGAVE0602::vakken; ++i)
-        answer(Keys[0][i]);
-    services_.sounds.clear();
-    click(f.picOEFNR);
-    EXPECT_TRUE(services_.sounds.empty());
-    EXPECT_TRUE(focused(f.cmdEINDE));
-}
-
-TEST_F(VerbFormsTest, LeavingBeforeTheEndStoresNothingAndShowsTheMenu) {
-    for (bool closeButton : {false, true}) {
-        SCOPED_TRACE(closeButton);
-        frmOPGAVE0602& f = open(1);
-        playUpTo(1, 5);
-        if (closeButton)
-            closeWindow();
-        else
-            click(f.cmdEINDE);
-        settle();
-
-        EXPECT_FALSE(game().loaded<frmOPGAVE0602>());
-        EXPECT_FALSE(game().loaded<frmSCOREBORD>());
-        EXPECT_EQ(game().top(), &form<frmSTART0709>());
-        EXPECT_EQ(fileBytes("Anna.dat"), blank);
-    }
 }
 
 } // namespace
