@@ -36,21 +36,21 @@ Oefenvenster::Oefenvenster(int bladnr) {
     fraINFO.Move(0, 0, 3315, 885);
     struct Plaats {
         const char* plaatje;
-        int left, top, width, height;
+        Rect plaats;
     };
     static const std::array<Plaats, 6> plaatsen = {{
-        {":/picto_muis.png", 0, 0, 1035, 855},
-        {":/picto_toetsenbord.png", 1080, 30, 1035, 855},
-        {":/picto_enter.png", 2190, 0, 1065, 855},
-        {":/picto_muis_niet.png", 0, 0, 1035, 855},
-        {":/picto_toetsenbord_niet.png", 1080, 30, 1035, 825},
-        {":/picto_enter_niet.png", 2220, 0, 1035, 855},
+        {":/picto_muis.png", {0, 0, 1035, 855}},
+        {":/picto_toetsenbord.png", {1080, 30, 1035, 855}},
+        {":/picto_enter.png", {2190, 0, 1065, 855}},
+        {":/picto_muis_niet.png", {0, 0, 1035, 855}},
+        {":/picto_toetsenbord_niet.png", {1080, 30, 1035, 825}},
+        {":/picto_enter_niet.png", {2220, 0, 1035, 855}},
     }};
     for (int i = 0; i < 6; ++i) {
         const Plaats& p = plaatsen[std::size_t(i)];
         imgINFO[i].setStretch(true);
         imgINFO[i].setPicture(LoadPicture(p.plaatje));
-        imgINFO[i].Move(p.left, p.top, p.width, p.height);
+        imgINFO[i].Move(p.plaats);
     }
     // The crossed-out pictograms lie beneath the ones they stand for, which cover them.
     for (int i = 3; i < 6; ++i)

@@ -37,26 +37,26 @@ struct Stuk {
 // its "fout" label lies 300 lower.
 struct Som {
     int kolom;
-    int links, boven, breedte, hoogte;
+    Rect plaats;
     int juistboven;
 };
 constexpr std::array<Som, frmOPGAVE1703::opgaven> Sommen{{
-    {0, 180, 450, 1725, 945, 690},
-    {0, 90, 1410, 1875, 465, 1470},
-    {0, 90, 2130, 1875, 525, 2190},
-    {0, 210, 2730, 1725, 1005, 2970},
-    {1, 120, 150, 1725, 945, 420},
-    {1, 150, 1020, 1785, 945, 1320},
-    {1, 90, 1980, 1815, 945, 2220},
-    {1, 150, 2880, 1755, 945, 3150},
-    {2, 60, 450, 2175, 945, 690},
-    {2, 210, 1410, 2115, 465, 1470},
-    {2, 30, 2100, 2295, 465, 2190},
-    {2, 60, 2850, 2205, 975, 2970},
-    {3, 420, 450, 1725, 945, 720},
-    {3, 240, 1410, 1755, 465, 1500},
-    {3, 270, 2190, 1815, 465, 2220},
-    {3, 420, 2730, 1725, 945, 3000},
+    {0, {180, 450, 1725, 945}, 690},
+    {0, {90, 1410, 1875, 465}, 1470},
+    {0, {90, 2130, 1875, 525}, 2190},
+    {0, {210, 2730, 1725, 1005}, 2970},
+    {1, {120, 150, 1725, 945}, 420},
+    {1, {150, 1020, 1785, 945}, 1320},
+    {1, {90, 1980, 1815, 945}, 2220},
+    {1, {150, 2880, 1755, 945}, 3150},
+    {2, {60, 450, 2175, 945}, 690},
+    {2, {210, 1410, 2115, 465}, 1470},
+    {2, {30, 2100, 2295, 465}, 2190},
+    {2, {60, 2850, 2205, 975}, 2970},
+    {3, {420, 450, 1725, 945}, 720},
+    {3, {240, 1410, 1755, 465}, 1500},
+    {3, {270, 2190, 1815, 465}, 2220},
+    {3, {420, 2730, 1725, 945}, 3000},
 }};
 
 constexpr auto G = Soort::Getal;
@@ -108,10 +108,8 @@ constexpr std::array<Kop, 3> Koppen{{
     {420, 180, 1845, "De helft van:"},
 }};
 
-struct Plaats {
-    int links, boven, breedte, hoogte;
-};
-constexpr std::array<Plaats, 4> Kolommen{{
+// The frames of the four columns.
+constexpr std::array<Rect, 4> Kolommen{{
     {180, 1170, 2505, 3915},
     {2790, 1170, 2685, 3915},
     {5550, 1170, 2925, 3915},
@@ -131,10 +129,8 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
     Label1.setFont("Arial", 12, true);
     Label1.Move(870, 150, 6825, 405);
 
-    for (int c = 0; c < 4; ++c) {
-        const Plaats& p = Kolommen[std::size_t(c)];
-        Frame1[c].Move(p.links, p.boven, p.breedte, p.hoogte);
-    }
+    for (int c = 0; c < 4; ++c)
+        Frame1[c].Move(Kolommen[std::size_t(c)]);
     for (int i = 0; i < Label2.Count(); ++i) {
         const Kop& kop = Koppen[std::size_t(i)];
         Label2[i].setCaption(kop.tekst);
@@ -147,7 +143,7 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
         const Som& som = Sommen[std::size_t(k)];
         Frame& opgave = fraOPGAVE[k];
         opgave.setBorderStyle(0);
-        opgave.Move(som.links, som.boven, som.breedte, som.hoogte);
+        opgave.Move(som.plaats);
         Stukken& delen = stukken[std::size_t(k)];
         for (const Stuk& stuk : Opbouw[std::size_t(k)]) {
             if (stuk.soort == Soort::Breuk) {

@@ -8,28 +8,28 @@ using namespace platform;
 
 namespace {
 
-// The problems' labels, the same in both windows: left, top, width, height and text colour.
+// The problems' labels, the same in both windows: place and text colour.
 // Problem 12 is narrower, so that its first line ends on the book's page, as its words wrap
 // in the game's font.
 struct Opgave {
-    int links, boven, breedte, hoogte;
+    Rect plaats;
     Color kleur;
 };
 constexpr std::array<Opgave, LeesEnReken::opgaven> Opgaven{{
-    {840, 1140, 5265, 1065, 0x00C00000},
-    {810, 2310, 5235, 765, 0x00000080},
-    {780, 3060, 5295, 765, 0x00800000},
-    {780, 3780, 5325, 495, 0x00000080},
-    {810, 4290, 5415, 975, 0x00800000},
-    {810, 5370, 5415, 735, 0x00000080},
-    {750, 6180, 5445, 675, 0x00800000},
-    {810, 6930, 3825, 525, 0x00000080},
-    {780, 7500, 5415, 525, 0x00800000},
-    {6390, 1080, 5415, 765, 0x00000080},
-    {6450, 1920, 5415, 795, 0x00800000},
-    {6420, 2820, 5415, 555, 0x00000080},
-    {6390, 3360, 4950, 1215, 0x00800000},
-    {6360, 4560, 5415, 1155, 0x00000080},
+    {{840, 1140, 5265, 1065}, 0x00C00000},
+    {{810, 2310, 5235, 765}, 0x00000080},
+    {{780, 3060, 5295, 765}, 0x00800000},
+    {{780, 3780, 5325, 495}, 0x00000080},
+    {{810, 4290, 5415, 975}, 0x00800000},
+    {{810, 5370, 5415, 735}, 0x00000080},
+    {{750, 6180, 5445, 675}, 0x00800000},
+    {{810, 6930, 3825, 525}, 0x00000080},
+    {{780, 7500, 5415, 525}, 0x00800000},
+    {{6390, 1080, 5415, 765}, 0x00000080},
+    {{6450, 1920, 5415, 795}, 0x00800000},
+    {{6420, 2820, 5415, 555}, 0x00000080},
+    {{6390, 3360, 4950, 1215}, 0x00800000},
+    {{6360, 4560, 5415, 1155}, 0x00000080},
 }};
 
 QString eerste(QString tekst, QChar van, QChar naar) {
@@ -64,7 +64,7 @@ LeesEnReken::LeesEnReken(const Blad& blad)
     for (int i = 0; i < opgaven; ++i) {
         const Opgave& o = Opgaven[std::size_t(i)];
         Label& label = lblTEKST[i];
-        label.Move(o.links, o.boven, o.breedte, o.hoogte);
+        label.Move(o.plaats);
         label.setFont("MS Sans Serif", 12, true);
         label.setForeColor(o.kleur);
         label.setCaption(QString(blad.opgave[std::size_t(i)]));
@@ -73,7 +73,7 @@ LeesEnReken::LeesEnReken(const Blad& blad)
     for (int k = 0; k < vakken; ++k) {
         const Vak& v = blad.vak[std::size_t(k)];
         TextBox& vak = txtANTWOORD[k];
-        vak.Move(v.links, v.boven, v.breedte, v.hoogte);
+        vak.Move(v.plaats);
         vak.setMaxLength(v.maxlengte);
         vak.setBackColor(0x0080FF80);
         vak.setAlignment(Center);

@@ -22,7 +22,7 @@ public:
     };
 
     struct Vak {
-        int links, boven, breedte, hoogte; // twips
+        platform::Rect plaats;
         int maxlengte;
         const char* sleutel;
         Vergelijking vergelijking;

@@ -80,19 +80,19 @@ const QString Alternatief = "vraagde";
 
 struct Kop {
     const char* opschrift;
-    int links, boven, breedte, hoogte;
+    Rect plaats;
 };
 constexpr std::array<Kop, 3> Koppen{{
-    {"WERKWOORD (NOEMVORM)", 30, 360, 1755, 615},
-    {"VERLEDEN TIJD", 1950, 480, 3495, 375},
-    {"TEGENWOORDIGE TIJD", 5730, 480, 5235, 375},
+    {"WERKWOORD (NOEMVORM)", {30, 360, 1755, 615}},
+    {"VERLEDEN TIJD", {1950, 480, 3495, 375}},
+    {"TEGENWOORDIGE TIJD", {5730, 480, 5235, 375}},
 }};
 constexpr std::array<Kop, 5> Personen{{
-    {"ik", 2550, 1230, 675, 435},
-    {"wij", 4230, 1230, 675, 435},
-    {"ik", 6270, 1230, 675, 435},
-    {"jij", 8070, 1230, 675, 435},
-    {"wij", 9690, 1230, 675, 435},
+    {"ik", {2550, 1230, 675, 435}},
+    {"wij", {4230, 1230, 675, 435}},
+    {"ik", {6270, 1230, 675, 435}},
+    {"jij", {8070, 1230, 675, 435}},
+    {"wij", {9690, 1230, 675, 435}},
 }};
 
 const QString Instructie = "geluiden\\OP0302.wav";
@@ -129,7 +129,7 @@ frmOPGAVE0602::frmOPGAVE0602()
         kop.setBorderStyle(1);
         kop.setAlignment(Center);
         kop.setFont("MS Sans Serif", 9.75, true);
-        kop.Move(h.links, h.boven, h.breedte, h.hoogte);
+        kop.Move(h.plaats);
     }
     for (int i = 0; i < Label2.Count(); ++i) {
         const Kop& p = Personen[std::size_t(i)];
@@ -137,7 +137,7 @@ frmOPGAVE0602::frmOPGAVE0602()
         persoon.setCaption(p.opschrift);
         persoon.setBackColor(0x00FF8080);
         persoon.setFont("MS Sans Serif", 12, true);
-        persoon.Move(p.links, p.boven, p.breedte, p.hoogte);
+        persoon.Move(p.plaats);
     }
 
     for (int rij = 0; rij < Rijen; ++rij)

@@ -51,31 +51,31 @@ constexpr int Alternatiefvak = 5;
 const QString Alternatiefsleutel = "ONDERANDEREN";
 const QString Alternatiefvoluit = "onder anderen";
 
-// Each row's abbreviation and box in the frame, left and top.
-struct Plaats {
-    int labellinks, labelboven, vaklinks, vakboven, vakhoogte;
+// Each row's abbreviation and box in the frame.
+struct Rij {
+    Rect afkorting, vak;
 };
-constexpr std::array<Plaats, Rijen> Plaatsen{{
-    {90, 150, 1320, 120, 405},
-    {90, 750, 1320, 780, 405},
-    {90, 1350, 1320, 1380, 405},
-    {90, 2040, 1320, 2010, 405},
-    {90, 2760, 1320, 2700, 405},
-    {5820, 180, 7200, 120, 420},
-    {5820, 810, 7200, 780, 420},
-    {5820, 1410, 7200, 1380, 420},
-    {5820, 2100, 7200, 2010, 420},
-    {5820, 2790, 7200, 2700, 420},
+constexpr std::array<Rij, Rijen> Plaatsen{{
+    {{90, 150, 1065, 375}, {1320, 120, 3495, 405}},
+    {{90, 750, 1065, 375}, {1320, 780, 3495, 405}},
+    {{90, 1350, 1065, 375}, {1320, 1380, 3495, 405}},
+    {{90, 2040, 1065, 375}, {1320, 2010, 3495, 405}},
+    {{90, 2760, 1065, 375}, {1320, 2700, 3495, 405}},
+    {{5820, 180, 1065, 375}, {7200, 120, 3495, 420}},
+    {{5820, 810, 1065, 375}, {7200, 780, 3495, 420}},
+    {{5820, 1410, 1065, 375}, {7200, 1380, 3495, 420}},
+    {{5820, 2100, 1065, 375}, {7200, 2010, 3495, 420}},
+    {{5820, 2790, 1065, 375}, {7200, 2700, 3495, 420}},
 }};
 
 const QString Instructie = "geluiden\\OP0306.wav";
 
-void verhaal(Label& label, const char* opschrift, int links, int boven, int breedte, int hoogte) {
+void verhaal(Label& label, const char* opschrift, const Rect& plaats) {
     label.setCaption(opschrift);
     label.setForeColor(0x00FF0000);
     label.setFont("MS Sans Serif", 12, false);
     label.setVisible(false);
-    label.Move(links, boven, breedte, hoogte);
+    label.Move(plaats);
 }
 
 } // namespace
@@ -104,28 +104,28 @@ frmOPGAVE2102::frmOPGAVE2102()
             "In Schotland kan je een prachtige vakantie doorbrengen, m.a.w. er valt daar heel wat "
             "te beleven. Je kan o.a. prachtige natuurwandelingen maken, trotse burchten en "
             "kastelen bewonderen, grote steden bezoeken zoals Glasgow, Edinburgh enz.",
-            5100, 1050, 5595, 1695);
+            {5100, 1050, 5595, 1695});
     verhaal(Label2,
             "Zondag a.s. vertrekken we eindelijk naar Loch Lomond. Mama wil daar een  "
             "natuurwandeling maken i.p.v. te luieren in de zon.  Papa wil o.m. burchten en "
             "kastelen bewonderen in de buurt. Wij kamperen van maandag t.e.m. vrijdag in de "
             "natuur.",
-            5100, 1080, 5715, 1725);
+            {5100, 1080, 5715, 1725});
 
     Frame1.setBorderStyle(0);
     Frame1.setBackColor(0x00A0FFFF);
     Frame1.Move(60, 3000, 11685, 3525);
     for (int i = 0; i < vakken; ++i) {
-        const Plaats& p = Plaatsen[std::size_t(i)];
+        const Rij& rij = Plaatsen[std::size_t(i)];
         Label& afkorting = lblOPGAVE[i];
         afkorting.setFont("MS Sans Serif", 12, true);
-        afkorting.Move(p.labellinks, p.labelboven, 1065, 375);
+        afkorting.Move(rij.afkorting);
         TextBox& vak = txtANTWOORD[i];
         vak.setBackColor(0x00FFC0C0);
         vak.setAlignment(Center);
         vak.setMaxLength(20);
         vak.setFont("MS Sans Serif", 12, true);
-        vak.Move(p.vaklinks, p.vakboven, 3495, p.vakhoogte);
+        vak.Move(rij.vak);
     }
 
     picOEFNR.Move(90, 90);
