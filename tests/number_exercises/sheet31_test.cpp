@@ -80,7 +80,7 @@ TEST_F(Sheet31Test, OpensWithBoxZeroOnlyAndTheKeysOfItsSet) {
     auto& w = open<frmOPGAVE3404x>(1);
     EXPECT_EQ(game().top(), &w);
     EXPECT_EQ(w.Caption(), "Hoofdrekenen. Zie blaadje 31.");
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0310.wav", 1}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0310.wav", SND_ASYNC}}));
     EXPECT_TRUE(w.txtANTWOORD[0].hasFocus());
     for (int i = 1; i < 18; ++i)
         EXPECT_FALSE(w.txtANTWOORD[i].Enabled()) << "box " << i;
@@ -116,7 +116,7 @@ TEST_F(Sheet31Test, AFaultlessRunOfEachVariantStores18Of18InItsColumns) {
         EXPECT_TRUE(w.imgINFO[0].Visible());
         EXPECT_FALSE(w.imgINFO[1].Visible() || w.imgINFO[2].Visible());
         EXPECT_EQ(count("geluiden\\laser.wav"), 18);
-        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\APPLAUSE.wav", 2}));
+        EXPECT_EQ(services_.sounds.back(), (Sound{"geluiden\\APPLAUSE.wav", SND_NODEFAULT}));
         EXPECT_EQ(MOD0709.huidig, 17);
 
         const QByteArray rec = record();
@@ -222,7 +222,7 @@ TEST_F(Sheet31Test, ClicksAndTheLittleComputerSendTheFocusBackToTheCurrentBox) {
     EXPECT_TRUE(w.txtANTWOORD[7].hasFocus());
     services_.sounds.clear();
     click(w.picOEFNR);
-    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0310.wav", 1}}));
+    EXPECT_EQ(services_.sounds, (std::vector<Sound>{{"geluiden\\OP0310.wav", SND_ASYNC}}));
     EXPECT_TRUE(w.txtANTWOORD[7].hasFocus());
 
     for (int i = 7; i < 17; ++i)
