@@ -53,8 +53,9 @@ QString masker(double waarde) {
     return cijfers;
 }
 
-void plaats(Control& c, const Hoofdrekenen::Plaats& p, int dx = 0, int dy = 0) {
-    c.Move(p.links + dx, p.boven + dy, p.breedte, p.hoogte);
+// A place in Frame1 as the same place in the window.
+Rect inVenster(const Rect& plaats, const Rect& frame) {
+    return {plaats.Left + frame.Left, plaats.Top + frame.Top, plaats.Width, plaats.Height};
 }
 
 } // namespace
@@ -69,16 +70,16 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
     setBackColor(0x0000C0C0);
     // The pictogram strip of two layouts reaches past the design width of 11445; the window
     // is made as wide as the strip, so that it is seen whole.
-    setDesignSize(std::max(11445, indeling.fraINFO.links + indeling.fraINFO.breedte), 8490);
+    setDesignSize(std::max(11445, indeling.fraINFO.Left + indeling.fraINFO.Width), 8490);
 
-    const Plaats& f = indeling.Frame1;
-    plaats(Frame1, f);
+    const Rect& f = indeling.Frame1;
+    Frame1.Move(f);
     Frame1.setBorderStyle(0);
     Frame1.setBackColor(WindowBackground);
-    Image1.Move(indeling.Image1.links, indeling.Image1.boven);
+    Image1.Move(indeling.Image1.Left, indeling.Image1.Top);
     Image1.setPicture(LoadPicture(indeling.blad));
 
-    plaats(Text1, indeling.Text1);
+    Text1.Move(indeling.Text1);
     Text1.setText(" Op de tafel liggen heel wat oefeningen. Los jij ze op?");
     Text1.setBorderStyle(0);
     Text1.setBackColor(0x0000FFFF);
@@ -87,10 +88,7 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
 
     for (int i = 0; i < vakken; ++i) {
         TextBox& vak = txtANTWOORD[i];
-        if (i < laatste)
-            plaats(vak, indeling.vak[std::size_t(i)], f.links, f.boven);
-        else
-            plaats(vak, indeling.vak17);
+        vak.Move(i < laatste ? inVenster(indeling.vak[std::size_t(i)], f) : indeling.vak17);
         vak.setAlignment(RightJustify);
         vak.setForeColor(olijf);
         vak.setFont("MS Sans Serif", 8.25, true);
@@ -101,22 +99,21 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
 
     for (int i = 0; i < lblANTWOORD.Count(); ++i) {
         Label& label = lblANTWOORD[i];
-        plaats(label, indeling.lblANTWOORD[std::size_t(i)]);
+        label.Move(indeling.lblANTWOORD[std::size_t(i)]);
         label.setBackColor(roze);
         label.setBorderStyle(1);
         label.setAlignment(RightJustify);
         label.setFont("MS Sans Serif", 8.25, true);
     }
 
-    plaats(Frame2, indeling.Frame2);
+    Frame2.Move(indeling.Frame2);
     Frame2.setBorderStyle(0);
     Frame2.setBackColor(olijf);
 
     // The furniture of the frame lies over Frame1: "Klaar" where Frame2 holds it.
-    cmdEINDE.Move(f.links + indeling.Frame2.links + 120, f.boven + indeling.Frame2.boven + 60, 1545,
-                  435);
+    cmdEINDE.Move(f.Left + indeling.Frame2.Left + 120, f.Top + indeling.Frame2.Top + 60, 1545, 435);
     picOEFNR.Move(90, 90, 615, 945);
-    plaats(fraINFO, indeling.fraINFO);
+    fraINFO.Move(indeling.fraINFO);
     picOEFNR.ZOrder(0);
     fraINFO.ZOrder(0);
     cmdEINDE.ZOrder(0);

@@ -13,17 +13,14 @@ class Hoofdrekenen : public Oefenvenster {
 public:
     static constexpr int vakken = 18;
 
-    // Places in twips: left, top, width, height.
-    struct Plaats {
-        int links, boven, breedte, hoogte;
-    };
-    // Frame1, fraINFO and box 17 are placed in the window, the rest in Frame1.
+    // The places in twips. Frame1, fraINFO and box 17 are placed in the window, the rest in
+    // Frame1.
     struct Indeling {
         const char* blad; // the worksheet picture
-        Plaats Frame1, Image1, Text1, Frame2, fraINFO;
-        std::array<Plaats, vakken - 1> vak; // boxes 0 to 16
-        std::array<Plaats, 3> lblANTWOORD;
-        Plaats vak17;
+        platform::Rect Frame1, Image1, Text1, Frame2, fraINFO;
+        std::array<platform::Rect, vakken - 1> vak; // boxes 0 to 16
+        std::array<platform::Rect, 3> lblANTWOORD;
+        platform::Rect vak17;
     };
 
     void Form_Load() override;
