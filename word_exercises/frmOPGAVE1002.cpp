@@ -28,18 +28,18 @@ constexpr std::array<int, frmOPGAVE1002::zinnen> Zinboven{330,  960,  1590, 2130
 // sentence order; drawing 6 is stretched over its place.
 struct Tekening {
     const char* plaatje;
-    int links, boven, breedte, hoogte;
+    Rect plaats;
     int labellinks, labelboven;
 };
 constexpr std::array<Tekening, frmOPGAVE1002::zinnen> Tekeningen{{
-    {":/blad9_knikkers.png", 4380, 4470, 2655, 1200, 3960, 5790},
-    {":/blad9_slapen.png", 4320, 6270, 2700, 1200, 3960, 7620},
-    {":/blad9_opstaan.png", 750, 690, 2700, 1215, 330, 2040},
-    {":/blad9_huiswerk.png", 4320, 2580, 2670, 1230, 3900, 3990},
-    {":/blad9_televisie.png", 720, 6270, 2670, 1215, 360, 7620},
-    {":/blad9_middageten.png", 720, 4470, 2670, 1185, 300, 5790},
-    {":/blad9_ontbijt.png", 690, 2490, 2715, 1470, 270, 3990},
-    {":/blad9_wassen.png", 4350, 690, 2655, 1200, 3930, 2040},
+    {":/blad9_knikkers.png", {4380, 4470, 2655, 1200}, 3960, 5790},
+    {":/blad9_slapen.png", {4320, 6270, 2700, 1200}, 3960, 7620},
+    {":/blad9_opstaan.png", {750, 690, 2700, 1215}, 330, 2040},
+    {":/blad9_huiswerk.png", {4320, 2580, 2670, 1230}, 3900, 3990},
+    {":/blad9_televisie.png", {720, 6270, 2670, 1215}, 360, 7620},
+    {":/blad9_middageten.png", {720, 4470, 2670, 1185}, 300, 5790},
+    {":/blad9_ontbijt.png", {690, 2490, 2715, 1470}, 270, 3990},
+    {":/blad9_wassen.png", {4350, 690, 2655, 1200}, 3930, 2040},
 }};
 constexpr int Uitgerekt = 6;
 
@@ -74,7 +74,7 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
         Image& tekening = imgOPGAVE[k];
         tekening.setStretch(k == Uitgerekt);
         tekening.setPicture(LoadPicture(t.plaatje));
-        tekening.Move(t.links, t.boven, t.breedte, t.hoogte);
+        tekening.Move(t.plaats);
         Label& antwoord = lblANTWOORD[k];
         antwoord.setBackColor(Zin);
         antwoord.setBorderStyle(1);

@@ -63,23 +63,23 @@ constexpr int Vakhoogte = 345;
 
 // The drawings: the click area over each one in the frame and the clue it shows.
 struct Tekening {
-    int links, boven, breedte, hoogte;
+    Rect plaats;
     const char* uitleg;
 };
 constexpr std::array<Tekening, frmOPGAVE3101::woorden> Tekeningen{{
-    {630, 420, 2055, 1515, "Dit rijtuig wordt door paarden voortgetrokken."},
-    {2700, 1410, 1665, 1035, "Versterkt kasteel, dikwijls op een rots gebouwd."},
-    {4470, 240, 735, 1215, "In dit land dragen de mannen rokjes."},
-    {5880, 480, 1215, 1455, "Amerikaanse veedrijver."},
-    {7230, 510, 1005, 2235, "Aan deze struik groeien rozen."},
-    {240, 2010, 1965, 795, "Dit schip vervoert passagiers."},
-    {150, 2850, 1425, 825, "Beugel om een paard te bestijgen."},
-    {240, 4230, 1245, 1095, "Hoed gedragen door een jager."},
-    {6870, 3870, 1965, 1455, "Hotel met een klein aantal kamers."},
-    {180, 5760, 1365, 1065, "Muisachtig dier met vleugels."},
-    {2790, 6120, 1005, 705, "Lamp die je gemakkelijk op zak kan steken."},
-    {4650, 4980, 1005, 1275, "Zitje voor paardrijders."},
-    {210, 6990, 1275, 1005, "Baardje dat een ring rond het gezicht vormt."},
+    {{630, 420, 2055, 1515}, "Dit rijtuig wordt door paarden voortgetrokken."},
+    {{2700, 1410, 1665, 1035}, "Versterkt kasteel, dikwijls op een rots gebouwd."},
+    {{4470, 240, 735, 1215}, "In dit land dragen de mannen rokjes."},
+    {{5880, 480, 1215, 1455}, "Amerikaanse veedrijver."},
+    {{7230, 510, 1005, 2235}, "Aan deze struik groeien rozen."},
+    {{240, 2010, 1965, 795}, "Dit schip vervoert passagiers."},
+    {{150, 2850, 1425, 825}, "Beugel om een paard te bestijgen."},
+    {{240, 4230, 1245, 1095}, "Hoed gedragen door een jager."},
+    {{6870, 3870, 1965, 1455}, "Hotel met een klein aantal kamers."},
+    {{180, 5760, 1365, 1065}, "Muisachtig dier met vleugels."},
+    {{2790, 6120, 1005, 705}, "Lamp die je gemakkelijk op zak kan steken."},
+    {{4650, 4980, 1005, 1275}, "Zitje voor paardrijders."},
+    {{210, 6990, 1275, 1005}, "Baardje dat een ring rond het gezicht vormt."},
 }};
 
 } // namespace
@@ -122,10 +122,8 @@ frmOPGAVE3101::frmOPGAVE3101()
         [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
     txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
-    for (int k = 0; k < woorden; ++k) {
-        const Tekening& t = Tekeningen[std::size_t(k)];
-        lblFIGUUR[k].Move(t.links, t.boven, t.breedte, t.hoogte);
-    }
+    for (int k = 0; k < woorden; ++k)
+        lblFIGUUR[k].Move(Tekeningen[std::size_t(k)].plaats);
     lblFIGUUR.onClick([this](int Index) { lblFIGUUR_Click(Index); });
 
     Frame3.setCaption(" Klik op een tekening voor uitleg.");

@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 // The six arms of the signpost, 1 to 3 on the left from the top down, 4 to 6 on the right.
-constexpr std::array<Wegwijzers::Plaats, Wegwijzers::landen> Armen{{
+constexpr std::array<Rect, Wegwijzers::landen> Armen{{
     {2250, 990, 1710, 510},
     {2250, 1740, 1710, 510},
     {2250, 2490, 1710, 510},
@@ -71,10 +71,8 @@ Wegwijzers::Wegwijzers(const Blad& blad)
 
     Image2.setPicture(LoadPicture(blad.wegwijzer));
     Image2.Move(2130, 540, 3735, 2880);
-    for (int i = 0; i < landen; ++i) {
-        const Plaats& arm = Armen[std::size_t(i)];
-        lblKEUZE[i].Move(arm.links, arm.boven, arm.breedte, arm.hoogte);
-    }
+    for (int i = 0; i < landen; ++i)
+        lblKEUZE[i].Move(Armen[std::size_t(i)]);
     lblKEUZE.onClick([this](int Index) { koppels_.kies(Index); });
     Label1.Move(4890, 510, 465, 465);
     Label1.Click = [this] { Label1_Click(); };
@@ -86,11 +84,9 @@ Wegwijzers::Wegwijzers(const Blad& blad)
     Image1.setPicture(LoadPicture(":/blad22_kaart.png"));
     Image1.Move(60, -900);
     for (int i = 0; i < vierkantjes; ++i) {
-        const Plaats& vierkantje = blad.kaart[std::size_t(i)];
         lblOPGAVE[i].setBackColor(Oranje);
         lblOPGAVE[i].setBorderStyle(1);
-        lblOPGAVE[i].Move(vierkantje.links, vierkantje.boven, vierkantje.breedte,
-                          vierkantje.hoogte);
+        lblOPGAVE[i].Move(blad.kaart[std::size_t(i)]);
     }
     lblOPGAVE.onClick([this](int Index) { koppels_.koppel(Index); });
 
@@ -118,8 +114,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
 
     Frame1.setBorderStyle(0);
     Frame1.setBackColor(0x00FFA5CF);
-    const Plaats& rooster = blad.rooster;
-    Frame1.Move(rooster.links, rooster.boven, rooster.breedte, rooster.hoogte);
+    Frame1.Move(blad.rooster);
     lblTITEL.setCaption("Die eerste letter vind je wel!");
     lblTITEL.setForeColor(blad.uitlegkleur);
     lblTITEL.setFont("MS Sans Serif", 9.75, true);
@@ -135,8 +130,7 @@ Wegwijzers::Wegwijzers(const Blad& blad)
         pijl->setBorderWidth(2);
     }
     Image3.setPicture(LoadPicture(blad.foto));
-    const Plaats& foto = blad.fotoplaats;
-    Image3.Move(foto.links, foto.boven, foto.breedte, foto.hoogte);
+    Image3.Move(blad.fotoplaats);
 
     int vak = 1;
     for (int rij = 0; rij < landen; ++rij) {

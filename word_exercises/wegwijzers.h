@@ -20,23 +20,19 @@ public:
     static constexpr int landen = 6;
     static constexpr int vierkantjes = 15;
 
-    struct Plaats {
-        int links, boven, breedte, hoogte; // twips
-    };
-
     struct Blad {
         std::array<const char*, landen> namen;
         const char* wegwijzer; // the signpost picture with the scrambled names
         // The map squares in this window's numbering: 0 to 5 are its countries.
-        std::array<Plaats, vierkantjes> kaart;
+        std::array<platform::Rect, vierkantjes> kaart;
         // The boxes of the column, each index in two digits and a blank; box 0 is the box
         // of the first letter.
         const char* oplossingskolom;
         const char* eersteletter;
         double eersteletterpunt; // the font size of box 0
         const char* foto;
-        Plaats fotoplaats;
-        Plaats rooster;              // the grid's frame in the window
+        platform::Rect fotoplaats;
+        platform::Rect rooster;      // the grid's frame in the window
         int kolom;                   // the left of the column in the grid's frame
         std::array<int, landen> rij; // the left of each row's first box
         const char* titel;
