@@ -49,7 +49,7 @@ QString drie(double waarde) {
 
 QString zonderleestekens(const QString& tekst) {
     QString kopie = tekst;
-    kopie.remove(QLatin1Char(' ')).remove(QLatin1Char('?')).remove(QLatin1Char('.'));
+    kopie.remove(u' ').remove(u'?').remove(u'.');
     return kopie;
 }
 

@@ -20,7 +20,7 @@ struct Gedeeld {
 
     template <std::size_t N> static std::array<QString, N> blanco(int lengte) {
         std::array<QString, N> records;
-        records.fill(QString(lengte, QLatin1Char(' ')));
+        records.fill(QString(lengte, u' '));
         return records;
     }
 

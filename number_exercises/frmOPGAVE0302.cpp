@@ -187,19 +187,19 @@ void frmOPGAVE0302::Form_Load() {
 // is not judged at all; the child is told and the box emptied.
 frmOPGAVE0302::Invoer frmOPGAVE0302::opschonen(TextBox& vak) {
     QString tekst = vak.Text();
-    if (tekst.contains(QLatin1Char(',')) || tekst.contains(QLatin1Char('.'))) {
+    if (tekst.contains(u',') || tekst.contains(u'.')) {
         MsgBox("Gebruik geen punt en geen komma!", " ");
         vak.setText(QString());
         Refresh();
         return Invoer::Melding;
     }
-    tekst.remove(QLatin1Char(' '));
-    while (tekst.startsWith(QLatin1Char('0')))
+    tekst.remove(u' ');
+    while (tekst.startsWith(u'0'))
         tekst.remove(0, 1);
     vak.setText(tekst);
     Refresh();
     for (QChar c : tekst)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        if (c < u'0' || c > u'9')
             return Invoer::Fout;
     return Invoer::Getal;
 }

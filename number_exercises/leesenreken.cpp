@@ -111,8 +111,8 @@ bool LeesEnReken::isgoed(int Index) {
     const Vak& v = blad_.vak[std::size_t(Index)];
     const QString& sleutel = MOD0709.sleutel[std::size_t(Index)];
 
-    vak.setText(vak.Text().remove(QLatin1Char(' ')));
-    while (Val(vak.Text()) >= 1 && vak.Text().startsWith(QLatin1Char('0')))
+    vak.setText(vak.Text().remove(u' '));
+    while (Val(vak.Text()) >= 1 && vak.Text().startsWith(u'0'))
         vak.setText(vak.Text().mid(1));
 
     if (v.vergelijking == Vergelijking::Woord) {
@@ -121,11 +121,10 @@ bool LeesEnReken::isgoed(int Index) {
         return zonderleestekens(vak.Text().toUpper()) == sleutel;
     }
 
-    vak.setText(eerste(vak.Text(), QLatin1Char('.'), QLatin1Char(',')));
-    const bool juist =
-        v.vergelijking == Vergelijking::Tekst
-            ? vak.Text() == sleutel
-            : Val(eerste(vak.Text(), QLatin1Char(','), QLatin1Char('.'))) == Val(sleutel);
+    vak.setText(eerste(vak.Text(), u'.', u','));
+    const bool juist = v.vergelijking == Vergelijking::Tekst
+                           ? vak.Text() == sleutel
+                           : Val(eerste(vak.Text(), u',', u'.')) == Val(sleutel);
     if (juist && v.getoond) {
         vak.setText(QString(v.getoond));
         vak.Refresh();

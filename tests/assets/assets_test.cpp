@@ -148,7 +148,7 @@ TEST(AssetsTest, EverySoundTheWindowsPlayDecodesAndIsShort) {
 
 TEST(AssetsTest, EveryDictationWordHasItsSound) {
     for (int n = 1; n <= 15; ++n) {
-        const QString name = QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0'));
+        const QString name = QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar(u'0'));
         const double seconds = waveSeconds(platform::resolvePath(name));
         EXPECT_GT(seconds, 0.3) << name.toStdString();
         EXPECT_LT(seconds, 4) << name.toStdString();

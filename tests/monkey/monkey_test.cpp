@@ -168,7 +168,7 @@ protected:
         SpelTest::SetUp();
         registreeroefeningen();
         nieuweSpeler("Anna");
-        QGuiApplication::clipboard()->setText(QString(300, QLatin1Char('7')) + "xyz");
+        QGuiApplication::clipboard()->setText(QString(300, u'7') + "xyz");
     }
     void TearDown() override {
         services_.duringWait = nullptr;
@@ -283,7 +283,7 @@ protected:
             else
                 typeInto(w->vak(h), MOD0709.sleutel[std::size_t(MOD0709.soort * 5 + h)]);
         } else if (auto* w = dynamic_cast<frmOPGAVE1002*>(v)) {
-            const int k = int(MOD0709.gedaan.indexOf(QLatin1Char('0')));
+            const int k = int(MOD0709.gedaan.indexOf(u'0'));
             if (k >= 0) {
                 click(w->lblOPGAVE[k]);
                 click(w->imgOPGAVE[k]);
@@ -293,7 +293,7 @@ protected:
         } else if (auto* w = dynamic_cast<frmOPGAVE2102*>(v)) {
             typeInto(w->txtANTWOORD[h], key(frmOPGAVE2102::vakken + h));
         } else if (auto* w = dynamic_cast<Wegwijzers*>(v)) {
-            const int k = int(MOD0709.gedaan.left(Wegwijzers::landen).indexOf(QLatin1Char('0')));
+            const int k = int(MOD0709.gedaan.left(Wegwijzers::landen).indexOf(u'0'));
             if (k >= 0) {
                 click(w->lblKEUZE[k]);
                 click(w->lblOPGAVE[k]);

@@ -23,7 +23,7 @@ constexpr Color Yellow = 0x0000FFFF;
 constexpr Color White = 0x00FFFFFF;
 
 Sound word(int n) {
-    return {QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar('0')), SND_NODEFAULT};
+    return {QString("geluiden\\dictee%1.wav").arg(n, 3, 10, QChar(u'0')), SND_NODEFAULT};
 }
 const Sound Chord{"geluiden\\chord.wav", SND_NODEFAULT};
 
