@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/form.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

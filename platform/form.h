@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/control.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +12,7 @@
 namespace platform {
 
 class Application;
+class Timer;
 
 // A window of the game, drawn as a page of the application window. Its controls are
 // members of the derived class, declared after the containers that hold them.

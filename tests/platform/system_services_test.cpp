@@ -2,6 +2,7 @@
 #include "platform/form.h"
 #include "platform/system_services.h"
 #include "platform/text.h"
+#include "platform/timer.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
