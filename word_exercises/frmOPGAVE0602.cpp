@@ -79,7 +79,7 @@ constexpr int Alternatiefvak = 14;
 const QString Alternatief = "vraagde";
 
 struct Kop {
-    const char* opschrift;
+    const char* tekst;
     Rect plaats;
 };
 constexpr std::array<Kop, 3> Koppen{{
@@ -122,19 +122,19 @@ frmOPGAVE0602::frmOPGAVE0602()
     Frame1.setBackColor(0x00C0E0FF);
     Frame1.Move(270, 1020, 11265, 5565);
     for (int i = 0; i < Label1.Count(); ++i) {
-        const Kop& h = Koppen[std::size_t(i)];
+        const Kop& k = Koppen[std::size_t(i)];
         Label& kop = Label1[i];
-        kop.setCaption(h.opschrift);
+        kop.setCaption(k.tekst);
         kop.setBackColor(0x0080C0FF);
         kop.setBorderStyle(1);
         kop.setAlignment(Center);
         kop.setFont("MS Sans Serif", 9.75, true);
-        kop.Move(h.plaats);
+        kop.Move(k.plaats);
     }
     for (int i = 0; i < Label2.Count(); ++i) {
         const Kop& p = Personen[std::size_t(i)];
         Label& persoon = Label2[i];
-        persoon.setCaption(p.opschrift);
+        persoon.setCaption(p.tekst);
         persoon.setBackColor(0x00FF8080);
         persoon.setFont("MS Sans Serif", 12, true);
         persoon.Move(p.plaats);

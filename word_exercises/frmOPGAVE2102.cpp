@@ -70,8 +70,8 @@ constexpr std::array<Rij, Rijen> Plaatsen{{
 
 const QString Instructie = "geluiden\\OP0306.wav";
 
-void verhaal(Label& label, const char* opschrift, const Rect& plaats) {
-    label.setCaption(opschrift);
+void verhaal(Label& label, const char* tekst, const Rect& plaats) {
+    label.setCaption(tekst);
     label.setForeColor(0x00FF0000);
     label.setFont("MS Sans Serif", 12, false);
     label.setVisible(false);
