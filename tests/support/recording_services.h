@@ -21,8 +21,9 @@ namespace platform {
 // (change today or fixedLocale before the game uses them), and every call is noted.
 //
 // log: everything a child perceives, in the order it happened, one line each:
-//     "sound <path> <flag>"      a sound played, flag SND_ASYNC (1, no wait) or SND_NODEFAULT (2,
-//     waits) "pause <ms>"               the game paused "message <title>: <text>"  a message box
+//     "sound <path> <flag>"      a sound played; flag SND_ASYNC (1) or SND_NODEFAULT (2, waits)
+//     "pause <ms>"               the game paused
+//     "message <title>: <text>"  a message box
 //     "board <punten> op <op>"   the points board took new counts
 //     "page <caption>"           a page came to the front
 // A test that cares about order asserts on a slice of it, for instance only({"sound", "board"})
