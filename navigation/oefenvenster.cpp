@@ -101,6 +101,22 @@ void Oefenvenster::verschijnen() {
     Refresh();
 }
 
+void Oefenvenster::klaarinkader(Frame& kader, const KlaarKader& k) {
+    kader.setBorderStyle(k.rand ? 1 : 0);
+    kader.setBackColor(k.kaderkleur);
+    kader.Move(k.kader);
+    // The frame's corner in the window, through the frames that hold it.
+    int links = k.kader.Left, boven = k.kader.Top;
+    for (auto* houder = dynamic_cast<const Control*>(&kader.container()); houder;
+         houder = dynamic_cast<const Control*>(&houder->container())) {
+        links += houder->Left();
+        boven += houder->Top();
+    }
+    cmdEINDE.setBackColor(k.knopkleur);
+    cmdEINDE.Move(links + k.knop.Left, boven + k.knop.Top, k.knop.Width, k.knop.Height);
+    cmdEINDE.ZOrder(0);
+}
+
 void Oefenvenster::afronden() {
     if (afgerond_)
         return;

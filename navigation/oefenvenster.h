@@ -72,6 +72,19 @@ protected:
     void toonscorebord(int links, int boven);
     void verschijnen();
 
+    // "Klaar" inside a coloured frame of the window's own.
+    struct KlaarKader {
+        platform::Rect kader; // the frame, in its container
+        platform::Color kaderkleur;
+        platform::Rect knop; // "Klaar", counted from the frame's corner
+        platform::Color knopkleur = platform::ButtonFace;
+        bool rand = false; // a border round the frame
+    };
+    // Places the frame and "Klaar" in it as k gives, with "Klaar" in front of the window's
+    // controls. "Klaar" stays a control of the window itself, so that its place in the tab
+    // order does not change; a frame inside a frame is placed in the frame that holds it.
+    void klaarinkader(platform::Frame& kader, const KlaarKader& k);
+
     // Completion: stores the score (bewaarresultaat with MOD0709.blad and MOD0709.soort)
     // once; later answers are not judged.
     void afronden();

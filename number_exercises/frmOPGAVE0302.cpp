@@ -118,13 +118,10 @@ frmOPGAVE0302::frmOPGAVE0302() : Oefenvenster(1) {
         [this](int Index, int& KeyAscii) { txtANTWOORD_KeyPress(Index, KeyAscii); });
     txtANTWOORD.onClick([this](int Index) { txtANTWOORD_Click(Index); });
 
-    Frame2[4].setBorderStyle(0);
-    Frame2[4].setBackColor(0x00C0FFC0);
-    Frame2[4].Move(300, 6120, 1815, 855);
-    cmdEINDE.setBackColor(Groen);
-    cmdEINDE.Move(600, 6300, 1215, 495);
-    // "Klaar" lies in its frame.
-    cmdEINDE.ZOrder(0);
+    klaarinkader(Frame2[4], {.kader = {300, 6120, 1815, 855},
+                             .kaderkleur = 0x00C0FFC0,
+                             .knop = {300, 180, 1215, 495},
+                             .knopkleur = Groen});
 
     lblVERVOLG.setVisible(false);
     kader(lblVERVOLG, Rood, Geel, 12);

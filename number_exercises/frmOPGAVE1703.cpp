@@ -182,13 +182,10 @@ frmOPGAVE1703::frmOPGAVE1703() : Oefenvenster(5) {
     }
     lblANTWOORD.onClick([this](int Index) { lblANTWOORD_Click(Index); });
 
-    Frame2.setBorderStyle(0);
-    Frame2.setBackColor(0x000080FF);
-    Frame2.Move(4890, 7170, 1785, 645);
-    // "Klaar" lies in the orange frame.
-    Frame2.ZOrder(1);
-    cmdEINDE.setBackColor(0x0080C0FF);
-    cmdEINDE.Move(4890 + 120, 7170 + 120, 1545, 435);
+    klaarinkader(Frame2, {.kader = {4890, 7170, 1785, 645},
+                          .kaderkleur = 0x000080FF,
+                          .knop = {120, 120, 1545, 435},
+                          .knopkleur = 0x0080C0FF});
 
     picOEFNR.Move(120, 120);
     fraINFO.Move(7920, 5310, 3315, 885);

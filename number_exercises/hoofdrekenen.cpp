@@ -106,17 +106,13 @@ Hoofdrekenen::Hoofdrekenen(const Indeling& indeling)
         label.setFont("MS Sans Serif", 8.25, true);
     }
 
-    Frame2.Move(indeling.Frame2);
-    Frame2.setBorderStyle(0);
-    Frame2.setBackColor(olijf);
-
-    // The furniture of the frame lies over Frame1: "Klaar" where Frame2 holds it.
-    cmdEINDE.Move(f.Left + indeling.Frame2.Left + 120, f.Top + indeling.Frame2.Top + 60, 1545, 435);
     picOEFNR.Move(90, 90, 615, 945);
     fraINFO.Move(indeling.fraINFO);
+    // The furniture of the window lies over Frame1.
     picOEFNR.ZOrder(0);
     fraINFO.ZOrder(0);
-    cmdEINDE.ZOrder(0);
+    klaarinkader(Frame2,
+                 {.kader = indeling.Frame2, .kaderkleur = olijf, .knop = {120, 60, 1545, 435}});
 }
 
 void Hoofdrekenen::Form_Load() {

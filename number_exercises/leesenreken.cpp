@@ -82,13 +82,10 @@ LeesEnReken::LeesEnReken(const Blad& blad)
 
     picOEFNR.Move(120, 60);
     fraINFO.Move(6180, 7080);
-    // "Klaar" lies in the green frame.
-    Frame2.setBorderStyle(0);
-    Frame2.setBackColor(0x0000C000);
-    Frame2.Move(9570, 7140, 1725, 615);
-    Frame2.ZOrder(1);
-    cmdEINDE.setBackColor(0x0080FF80);
-    cmdEINDE.Move(9570 + 90, 7140 + 90, 1545, 435);
+    klaarinkader(Frame2, {.kader = {9570, 7140, 1725, 615},
+                          .kaderkleur = 0x0000C000,
+                          .knop = {90, 90, 1545, 435},
+                          .knopkleur = 0x0080FF80});
 }
 
 void LeesEnReken::Form_Load() {

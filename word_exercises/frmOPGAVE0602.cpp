@@ -167,12 +167,11 @@ frmOPGAVE0602::frmOPGAVE0602()
 
     picOEFNR.Move(60, 60);
     fraINFO.Move(2130, 6690);
-    // "Klaar" lies in the frame.
-    Frame2.setBackColor(0x0080C0FF);
-    Frame2.Move(180, 6690, 1785, 645);
-    Frame2.ZOrder(1);
-    cmdEINDE.setBackColor(0x000080FF);
-    cmdEINDE.Move(180 + 150, 6690 + 120, 1545, 435);
+    klaarinkader(Frame2, {.kader = {180, 6690, 1785, 645},
+                          .kaderkleur = 0x0080C0FF,
+                          .knop = {150, 120, 1545, 435},
+                          .knopkleur = 0x000080FF,
+                          .rand = true});
 }
 
 void frmOPGAVE0602::Form_Load() {

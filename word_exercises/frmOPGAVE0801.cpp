@@ -91,12 +91,11 @@ frmOPGAVE0801::frmOPGAVE0801() : Oefenvenster(3) {
     picOEFNR.setBackColor(0x00FF80FF);
     picOEFNR.Move(90, 120);
     fraINFO.Move(5880, 180);
-    // "Klaar" lies in the frame.
-    Frame2.setBackColor(0x00C000C0);
-    Frame2.Move(7110, 4620, 1455, 735);
-    Frame2.ZOrder(1);
-    cmdEINDE.setBackColor(0x00FFC0FF);
-    cmdEINDE.Move(7110 + 120, 4620 + 120, 1215, 495);
+    klaarinkader(Frame2, {.kader = {7110, 4620, 1455, 735},
+                          .kaderkleur = 0x00C000C0,
+                          .knop = {120, 120, 1215, 495},
+                          .knopkleur = 0x00FFC0FF,
+                          .rand = true});
 }
 
 void frmOPGAVE0801::Form_Load() {

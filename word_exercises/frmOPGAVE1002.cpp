@@ -85,13 +85,10 @@ frmOPGAVE1002::frmOPGAVE1002() : Oefenvenster(4) {
 
     picOEFNR.Move(60, 150);
     fraINFO.Move(8310, 5880, 3315, 915);
-    Frame2.setBorderStyle(0);
-    Frame2.setBackColor(0x0000C0C0);
-    Frame2.Move(10110, 6840, 1455, 645);
-    // "Klaar" lies in the frame.
-    Frame2.ZOrder(1);
-    cmdEINDE.setBackColor(0x00008080);
-    cmdEINDE.Move(10110 + 120, 6840 + 90, 1215, 435);
+    klaarinkader(Frame2, {.kader = {10110, 6840, 1455, 645},
+                          .kaderkleur = 0x0000C0C0,
+                          .knop = {120, 90, 1215, 435},
+                          .knopkleur = 0x00008080});
 }
 
 void frmOPGAVE1002::Form_Load() {

@@ -130,12 +130,11 @@ frmOPGAVE2102::frmOPGAVE2102()
 
     picOEFNR.Move(90, 90);
     fraINFO.Move(6330, 60);
-    // "Klaar" lies in the frame.
-    Frame2.setBackColor(0x00FF8080);
-    Frame2.Move(5160, 6810, 1755, 645);
-    Frame2.ZOrder(1);
-    cmdEINDE.setBackColor(0x00C0FFFF);
-    cmdEINDE.Move(5160 + 90, 6810 + 90, 1575, 465);
+    klaarinkader(Frame2, {.kader = {5160, 6810, 1755, 645},
+                          .kaderkleur = 0x00FF8080,
+                          .knop = {90, 90, 1575, 465},
+                          .knopkleur = 0x00C0FFFF,
+                          .rand = true});
 }
 
 void frmOPGAVE2102::Form_Load() {

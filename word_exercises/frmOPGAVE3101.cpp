@@ -137,14 +137,14 @@ frmOPGAVE3101::frmOPGAVE3101()
 
     picOEFNR.Move(90, 120);
     fraINFO.Move(6630, 7620);
-    Frame2.setBackColor(0x00FF8080);
-    Frame2.Move(10050, 7770, 1455, 735);
-    cmdEINDE.setBackColor(0x00FFC0C0);
-    cmdEINDE.Move(10170, 7890, 1215, 495);
-    // The computer, the pictograms and "Klaar" lie over the frames around them.
+    // The computer and the pictograms lie over the frames around them.
     picOEFNR.ZOrder(0);
     fraINFO.ZOrder(0);
-    cmdEINDE.ZOrder(0);
+    klaarinkader(Frame2, {.kader = {10050, 7770, 1455, 735},
+                          .kaderkleur = 0x00FF8080,
+                          .knop = {120, 120, 1215, 495},
+                          .knopkleur = 0x00FFC0C0,
+                          .rand = true});
 }
 
 void frmOPGAVE3101::Form_Load() {

@@ -35,6 +35,21 @@ QByteArray labelsOnly(int sheet) {
     return label(sheet).leftJustified(140, ' ');
 }
 
+// "Klaar" in a frame that lies in a larger frame, both made after "Klaar".
+class KlaarInKader final : public Oefenvenster {
+public:
+    KlaarInKader() : Oefenvenster(10) {
+        setDesignSize(11880, 8595);
+        Frame1.Move(600, 300, 9000, 7000);
+        klaarinkader(Frame2, {.kader = {3000, 6000, 1800, 600},
+                              .kaderkleur = 0x00008080,
+                              .knop = {120, 60, 1545, 435},
+                              .knopkleur = 0x0080FF80});
+    }
+    Frame Frame1{*this};
+    Frame Frame2{Frame1};
+};
+
 class ExerciseFrameTest : public SpelTest {
 protected:
     void SetUp() override {
@@ -131,6 +146,20 @@ TEST_F(ExerciseFrameTest, AShownPictogramCoversItsCrossedOutTwin) {
     for (int i = 3; i < 6; ++i)
         w.imgINFO[i].setVisible(false);
     EXPECT_EQ(shown, w.fraINFO.widget().grab().toImage()) << "nothing of a twin shows through";
+}
+
+TEST_F(ExerciseFrameTest, KlaarInAFrameInsideAFrameLiesInItInFrontAndStaysTheWindowsOwn) {
+    KlaarInKader& w = form<KlaarInKader>();
+    w.Show();
+    settle();
+    EXPECT_EQ(w.Frame2.Bounds(), (Rect{3000, 6000, 1800, 600}));
+    EXPECT_EQ(w.cmdEINDE.Bounds(), (Rect{600 + 3000 + 120, 300 + 6000 + 60, 1545, 435}));
+    EXPECT_EQ(w.Frame2.BackColor(), 0x00008080u);
+    EXPECT_EQ(w.cmdEINDE.BackColor(), 0x0080FF80u);
+    EXPECT_EQ(&w.cmdEINDE.container(), &w) << "so that its place in the tab order stays";
+    QWidget& knop = w.cmdEINDE.widget();
+    EXPECT_EQ(knop.parentWidget()->childAt(knop.geometry().center()), &knop)
+        << "in front of both frames";
 }
 
 TEST_F(ExerciseFrameTest, TheFirstCompletedExerciseWritesAllLabelsAndItsRecord) {
