@@ -12,6 +12,15 @@
 // to "Klaar". A box answered right is locked: it keeps its answer, and until completion the
 // focus that lands in it goes on to the current box. A click on a box sends the focus back to
 // the current box, or to "Klaar" once the exercise is completed.
+//
+// The engine takes the boxes' keys and clicks itself; the window gives its boxes, the index
+// that holds the current one, and its own steps:
+//
+//     antwoorden(*this, txtANTWOORD, MOD0709.huidig,
+//                {.isgoed = [this](int Index) { return isgoed(Index); },
+//                 .goed = [this](int Index) { goed(Index); },
+//                 .fout = [this](int Index) { fout(Index); },
+//                 .einde = [this] { einde(); }})
 class GetypteAntwoorden {
 public:
     // What the window does itself.

@@ -13,12 +13,12 @@ QString computerplaatje(int bladnr);
 // The frame of every exercise window: its furniture, its points board, the pictograms, the
 // opening order, judging, completion and leaving.
 //
-// A window derives from it, names its worksheet, places the furniture and adds its own
-// controls:
+// A window derives from it, names its worksheet, places the furniture ("Klaar" on its own or
+// with klaarinkader in a frame) and adds its own controls:
 //
 //     class frmOPGAVE1002 final : public Oefenvenster {
 //     public:
-//         frmOPGAVE1002() : Oefenvenster(4) { cmdEINDE.Move(...); picOEFNR.Move(...); ... }
+//         frmOPGAVE1002() : Oefenvenster(4) { klaarinkader(Frame2, {...}); picOEFNR.Move(...); }
 //         void Form_Load() override {
 //             ...its data and boxes...
 //             // board, pictograms, show, instruction:
