@@ -30,8 +30,8 @@ QString under(const QString& base, const QString& relative) {
     return path.dir().filePath(matchCase(path.dir(), path.fileName()));
 }
 
-const QString Sounds = QStringLiteral("geluiden");
-const QString Pictures = QStringLiteral("figuren");
+const QString Sounds = "geluiden";
+const QString Pictures = "figuren";
 
 // The first run-time folder named folder on the search path; empty when there is none.
 QString findRuntimeFolder(const QString& folder) {
@@ -69,19 +69,18 @@ QString dataFolder() {
 
 void reportMissingDataFolder() {
     const QString folder = dataFolder();
-    const QString lost =
-        QStringLiteral("De namen en de punten van de spelers worden niet bewaard.");
+    const QString lost = "De namen en de punten van de spelers worden niet bewaard.";
     if (folder.isEmpty())
-        MsgBox(QStringLiteral("Er is geen map voor de spelers en hun punten: HOME en "
-                              "XDG_DATA_HOME zijn allebei leeg of geen volledig pad. ") +
+        MsgBox("Er is geen map voor de spelers en hun punten: HOME en "
+               "XDG_DATA_HOME zijn allebei leeg of geen volledig pad. " +
                    lost,
-               QStringLiteral("Zomerstap"));
+               "Zomerstap");
     else if (!QFileInfo(folder).isDir())
-        MsgBox(QStringLiteral("De map %1 voor de spelers en hun punten kan niet worden gemaakt: "
-                              "%2. ")
+        MsgBox(QString("De map %1 voor de spelers en hun punten kan niet worden gemaakt: "
+                       "%2. ")
                        .arg(folder, folderProblem(folder)) +
                    lost,
-               QStringLiteral("Zomerstap"));
+               "Zomerstap");
 }
 
 QStringList runtimeSearchPath() {
@@ -90,7 +89,7 @@ QStringList runtimeSearchPath() {
                         QDir::cleanPath(program.absoluteFilePath(ZS_SHARE_FROM_PROGRAM))};
     for (const QString& xdg :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        folders << QDir(xdg).absoluteFilePath(QStringLiteral("zomerstap"));
+        folders << QDir(xdg).absoluteFilePath("zomerstap");
     folders.removeDuplicates();
     return folders;
 }
@@ -98,7 +97,7 @@ QStringList runtimeSearchPath() {
 QString resolvePath(const QString& name) {
     QString path = name;
     path.replace(u'\\', u'/');
-    if (path.startsWith(QLatin1String("c:/"), Qt::CaseInsensitive)) {
+    if (path.startsWith("c:/", Qt::CaseInsensitive)) {
         const QString folder = dataFolder();
         return folder.isEmpty() ? QString() : under(folder, path.mid(3));
     }
@@ -115,15 +114,14 @@ void reportMissingRuntimeFolders() {
         return;
     const QString missing =
         !sounds && !pictures
-            ? QStringLiteral("De mappen \"geluiden\" en \"figuren\" zijn niet gevonden.")
-            : QStringLiteral("De map \"%1\" is niet gevonden.").arg(sounds ? Pictures : Sounds);
-    const QString without = !sounds && !pictures
-                                ? QStringLiteral("geluid en zonder de prenten van de blaadjes")
-                            : !sounds ? QStringLiteral("geluid")
-                                      : QStringLiteral("de prenten van de blaadjes");
-    MsgBox(missing + QStringLiteral("\nGezocht in:\n") + runtimeSearchPath().join(u'\n') +
-               QStringLiteral("\n\nHet spel werkt verder zonder ") + without + u'.',
-           QStringLiteral("Zomerstap"));
+            ? "De mappen \"geluiden\" en \"figuren\" zijn niet gevonden."
+            : QString("De map \"%1\" is niet gevonden.").arg(sounds ? Pictures : Sounds);
+    const QString without = !sounds && !pictures ? "geluid en zonder de prenten van de blaadjes"
+                            : !sounds            ? "geluid"
+                                                 : "de prenten van de blaadjes";
+    MsgBox(missing + "\nGezocht in:\n" + runtimeSearchPath().join(u'\n') +
+               "\n\nHet spel werkt verder zonder " + without + u'.',
+           "Zomerstap");
 }
 
 } // namespace platform

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-const QString lockName = QStringLiteral("zomerstap.lock");
+const QString lockName = "zomerstap.lock";
 // A store takes milliseconds; a lock this old belongs to a program that hangs.
 constexpr int staleLockMs = 30'000;
 constexpr int lockWaitMs = 5'000;
@@ -47,7 +47,7 @@ QFileInfo nearestExisting(QFileInfo folder) {
 QString failure(const QString& path, Action action, QFileDevice::FileError error, int systemError,
                 qint64 bytes) {
     if (path.isEmpty())
-        return QStringLiteral("Er is geen map voor de bestanden van de spelers.");
+        return "Er is geen map voor de bestanden van de spelers.";
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     const QFileInfo existing = nearestExisting(folder);
@@ -55,30 +55,29 @@ QString failure(const QString& path, Action action, QFileDevice::FileError error
     const qint64 available = storage.bytesAvailable();
     QString reason;
     if (!existing.isDir())
-        reason = QStringLiteral("%1 is geen map").arg(existing.absoluteFilePath());
+        reason = QString("%1 is geen map").arg(existing.absoluteFilePath());
     else if (!folder.exists())
-        reason = QStringLiteral("de map bestaat niet");
+        reason = "de map bestaat niet";
     else if (file.isDir())
-        reason = QStringLiteral("er staat een map met die naam");
+        reason = "er staat een map met die naam";
     else if ((action == Action::Write || !file.exists()) &&
              (systemError == EROFS || storage.isReadOnly()))
-        reason = QStringLiteral("de schijf mag alleen gelezen worden");
+        reason = "de schijf mag alleen gelezen worden";
     else if (action == Action::Write &&
              (systemError == ENOSPC || systemError == EDQUOT ||
               error == QFileDevice::ResourceError || (available >= 0 && available < bytes)))
-        reason = QStringLiteral("de schijf is vol");
+        reason = "de schijf is vol";
     else if (systemError == EACCES || systemError == EPERM ||
              error == QFileDevice::PermissionsError ||
              (file.exists() && !(action == Action::Open ? file.isReadable() : file.isWritable())) ||
              ((action == Action::Write || !file.exists()) && !folder.isWritable()))
-        reason = QStringLiteral("geen toegang");
+        reason = "geen toegang";
     else if (systemError == EFBIG)
-        reason = QStringLiteral("het bestand wordt te groot");
+        reason = "het bestand wordt te groot";
     else
-        reason = QStringLiteral("onbekende fout");
-    const QString verb =
-        action == Action::Open ? QStringLiteral("geopend") : QStringLiteral("geschreven");
-    return QStringLiteral("Het bestand %1 kan niet worden %2: %3.").arg(path, verb, reason);
+        reason = "onbekende fout";
+    const QString verb = action == Action::Open ? "geopend" : "geschreven";
+    return QString("Het bestand %1 kan niet worden %2: %3.").arg(path, verb, reason);
 }
 
 } // namespace
@@ -154,8 +153,7 @@ FolderLock::FolderLock(const QString& folder) : folder_(folder), lock_(folder + 
 }
 
 QString FolderLock::error() const {
-    return QStringLiteral("De map %1 is bezet: een ander programma bewaart er gegevens.")
-        .arg(folder_);
+    return QString("De map %1 is bezet: een ander programma bewaart er gegevens.").arg(folder_);
 }
 
 void removeLeftovers(const QString& folder) {
@@ -174,12 +172,12 @@ void removeLeftovers(const QString& folder) {
 QString folderProblem(const QString& folder) {
     const QFileInfo existing = nearestExisting(QFileInfo(folder));
     if (!existing.isDir())
-        return QStringLiteral("%1 is geen map").arg(existing.absoluteFilePath());
+        return QString("%1 is geen map").arg(existing.absoluteFilePath());
     if (QStorageInfo(existing.absoluteFilePath()).isReadOnly())
-        return QStringLiteral("de schijf mag alleen gelezen worden");
+        return "de schijf mag alleen gelezen worden";
     if (!QFileInfo(folder).exists() && !existing.isWritable())
-        return QStringLiteral("geen toegang");
-    return QStringLiteral("onbekende fout");
+        return "geen toegang";
+    return "onbekende fout";
 }
 
 } // namespace platform

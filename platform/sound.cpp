@@ -17,7 +17,7 @@ namespace {
 // SDL's functions, from its library loaded at the first sound: the program starts and shows its
 // first screen without SDL and the thirty libraries it brings along.
 struct Sdl {
-    QLibrary library{QStringLiteral("SDL2-2.0"), 0};
+    QLibrary library{"SDL2-2.0", 0};
     template <class F> F resolve(const char* name) {
         return reinterpret_cast<F>(library.resolve(name));
     }
