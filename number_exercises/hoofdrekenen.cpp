@@ -14,7 +14,7 @@ namespace {
 constexpr int laatste = Hoofdrekenen::vakken - 1;
 constexpr Color roze = 0x00FFC0FF;
 constexpr Color olijf = 0x00008080;
-const QString instructie = "geluiden\\OP0310.wav";
+const QString Instructie = "geluiden\\OP0310.wav";
 
 // The answer keys of the three sets, chosen by soort.
 const std::array<std::array<const char*, Hoofdrekenen::vakken>, 3> sleutels = {{
@@ -122,12 +122,12 @@ void Hoofdrekenen::Form_Load() {
             MOD0709.sleutel[i] = QString(reeks[i]);
     }
     antwoorden.allesleeg();
-    openen(8600, 3500, "123", instructie, SND_ASYNC);
+    openen(8600, 3500, "123", Instructie, SND_ASYNC);
     antwoorden.eerstevak();
 }
 
 void Hoofdrekenen::picOEFNR_Click() {
-    sndPlaySoundA(instructie, SND_ASYNC);
+    sndPlaySoundA(Instructie, SND_ASYNC);
     antwoorden.naInstructie();
 }
 

@@ -8,19 +8,14 @@
 
 namespace platform {
 
-namespace {
-constexpr int Async = 1;
-constexpr int NoDefault = 2;
-} // namespace
-
 void SystemServices::sndPlaySoundA(const QString& path, int flag) {
     const QString file = resolvePath(path);
     const bool found = QFileInfo(file).isFile();
-    if (!found && (flag & NoDefault))
+    if (!found && (flag & SND_NODEFAULT))
         return;
     const QString sound = found ? file : QString();
     const int asked = ++asked_;
-    if (flag & Async) {
+    if (flag & SND_ASYNC) {
         // Opening the sound device can take long; the first frame goes first. Each sound cuts
         // the one before, so one asked for later plays instead.
         app().whenPainted([this, sound, asked] {

@@ -16,13 +16,6 @@ namespace platform {
 
 using namespace detail;
 
-namespace {
-
-// Ctrl+X: cut.
-constexpr int KeyCtrlX = 24;
-
-} // namespace
-
 class TextBoxWidget final : public QLineEdit {
 public:
     explicit TextBoxWidget(TextBox& owner) : owner_(owner) {

@@ -88,7 +88,7 @@ TEST_F(SystemServicesTest, AWaitingSoundTakesItsTimeAndNoTimerTicksInsideIt) {
     timer.setInterval(200);
     const qint64 took = timed([&] {
         playing = true;
-        sndPlaySoundA(wave, 2);
+        sndPlaySoundA(wave, SND_NODEFAULT);
         playing = false;
     });
     EXPECT_GE(took, 410);
@@ -102,10 +102,11 @@ TEST_F(SystemServicesTest, AWaitingSoundTakesItsTimeAndNoTimerTicksInsideIt) {
 TEST_F(SystemServicesTest, OnlyAWaitingSoundThatExistsWaits) {
     const QString wave = dir.filePath("toon.wav");
     writeWave(wave, 400);
-    EXPECT_LT(timed([&] { sndPlaySoundA(wave, 1); }), 150) << "flag 1 plays without waiting";
-    EXPECT_LT(timed([&] { sndPlaySoundA(dir.filePath("weg.wav"), 2); }), 50)
+    EXPECT_LT(timed([&] { sndPlaySoundA(wave, SND_ASYNC); }), 150)
+        << "flag 1 plays without waiting";
+    EXPECT_LT(timed([&] { sndPlaySoundA(dir.filePath("weg.wav"), SND_NODEFAULT); }), 50)
         << "flag 2 plays nothing when the file is missing";
-    EXPECT_LT(timed([&] { sndPlaySoundA(dir.filePath("weg.wav"), 1); }), 50)
+    EXPECT_LT(timed([&] { sndPlaySoundA(dir.filePath("weg.wav"), SND_ASYNC); }), 50)
         << "flag 1 plays the default sound without waiting";
 }
 
