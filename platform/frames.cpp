@@ -13,9 +13,9 @@ using namespace detail;
 
 namespace {
 
-class FrameWidget final : public QWidget {
+class FrameWidget final : public MouseWidget<QWidget, Frame> {
 public:
-    explicit FrameWidget(Frame& owner) : owner_(owner) {}
+    using MouseWidget::MouseWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -39,15 +39,6 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(label, Qt::AlignCenter, text);
     }
-    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        mouse_.doubleClick(owner_.DblClick, *event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
-
-private:
-    Frame& owner_;
-    MouseOrder mouse_;
 };
 
 } // namespace
@@ -74,9 +65,9 @@ void Frame::applyColors() {
     setColor(w, QPalette::WindowText, ForeColor());
 }
 
-class PictureWidget final : public QWidget {
+class PictureWidget final : public MouseWidget<QWidget, PictureBox> {
 public:
-    explicit PictureWidget(PictureBox& owner) : owner_(owner) {}
+    using MouseWidget::MouseWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -91,15 +82,8 @@ protected:
         if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
-    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        mouse_.doubleClick(owner_.DblClick, *event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
 
 private:
-    PictureBox& owner_;
-    MouseOrder mouse_;
     ScaledPicture scaled_;
 };
 

@@ -19,9 +19,9 @@ QPixmap LoadPicture(const QString& path) {
 
 namespace {
 
-class ImageWidget final : public QWidget {
+class ImageWidget final : public MouseWidget<QWidget, Image> {
 public:
-    explicit ImageWidget(Image& owner) : owner_(owner) {}
+    using MouseWidget::MouseWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -32,15 +32,8 @@ protected:
         if (owner_.BorderStyle())
             drawSunkenBorder(painter, rect().adjusted(0, 0, -1, -1));
     }
-    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        mouse_.doubleClick(owner_.DblClick, *event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
 
 private:
-    Image& owner_;
-    MouseOrder mouse_;
     ScaledPicture scaled_;
 };
 

@@ -14,16 +14,11 @@ using namespace detail;
 
 namespace {
 
-class LabelWidget final : public QLabel {
+class LabelWidget final : public MouseWidget<QLabel, Label> {
 public:
-    explicit LabelWidget(Label& owner) : owner_(owner) {}
+    using MouseWidget::MouseWidget;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        mouse_.doubleClick(owner_.DblClick, *event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
     // A wrapped caption is laid out at the design size and drawn scaled, so that its lines
     // break after the same words at every size of the window.
     void paintEvent(QPaintEvent* event) override {
@@ -42,7 +37,7 @@ protected:
         if (frameWidth() > 0) {
             // The indent a framed label gives its text at the side it is aligned to; its first
             // line starts right below the frame, so a label one line high shows it whole.
-            const double indent = painter.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+            const double indent = painter.fontMetrics().horizontalAdvance(u'x') / 2;
             area.adjust(alignment() & Qt::AlignLeft ? indent : 0, 0,
                         alignment() & Qt::AlignRight ? -indent : 0, 0);
         }
@@ -50,10 +45,6 @@ protected:
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
         painter.drawText(area, int(alignment()) | Qt::TextWordWrap, text());
     }
-
-private:
-    Label& owner_;
-    MouseOrder mouse_;
 };
 
 } // namespace

@@ -48,6 +48,24 @@ private:
     bool doubled_ = false;
 };
 
+// A widget that gives its control the mouse in that order; what it draws is its own.
+template <class Base, class Owner> class MouseWidget : public Base {
+public:
+    explicit MouseWidget(Owner& owner) : owner_(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(owner_, *event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        mouse_.doubleClick(owner_.DblClick, *event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(owner_, *event); }
+
+    Owner& owner_;
+
+private:
+    MouseOrder mouse_;
+};
+
 // A picture drawn smoothly scaled into a rectangle. Painted again at the same size it is drawn
 // from a copy scaled once, made at that second paint in the same way: a picture shown once costs
 // no copy, one painted again and again no scaling each time.
