@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace platform;
@@ -33,6 +34,29 @@ QString gegevensmap() {
 
 RecordFile resultatenbestand() {
     return RecordFile(resolvePath(MOD0709.spelerpad + ".dat"), Gedeeld::resultaatlengte);
+}
+
+// Changes a file of the data folder while holding the folder's lock: wijzig puts its records,
+// and the file is stored whole, or not at all when wijzig says no. A failure is told with its
+// reason and gevolg; true when the file was stored.
+bool bewaaronderslot(RecordFile bestand, const QString& gevolg,
+                     const std::function<bool(RecordFile&)>& wijzig) {
+    const FolderLock slot(gegevensmap());
+    if (slot.busy()) {
+        meldfout(slot.error(), gevolg);
+        return false;
+    }
+    if (!bestand.open()) {
+        meldfout(bestand.error(), gevolg);
+        return false;
+    }
+    if (!wijzig(bestand))
+        return false;
+    if (!bestand.close()) {
+        meldfout(bestand.error(), gevolg);
+        return false;
+    }
+    return true;
 }
 
 // "bl. " and the sheet number in two places, then four blanks.
@@ -98,39 +122,32 @@ void laadspelers() {
 void bewaarspelers() {
     const QString gevolg = "De nieuwe naam is niet bewaard in de lijst met spelers.";
     ListBox& lijst = platform::form<frmOPSTART>().lstSPELERS;
-    const FolderLock slot(gegevensmap());
-    if (slot.busy()) {
-        meldfout(slot.error(), gevolg);
-        return;
-    }
-    RecordFile bestand(resolvePath(spelersbestand), Gedeeld::spelerlengte);
-    if (!bestand.open()) {
-        meldfout(bestand.error(), gevolg);
-        return;
-    }
     // The new name on top of the roster as it is now, which another program may have added to
     // since this one read it; "Nieuwe speler  " stays last.
-    const QString nieuw = lijst.List(0).leftJustified(Gedeeld::spelerlengte, u' ', true);
-    std::vector<QString> rooster{nieuw};
-    for (int n = 1; n <= std::min(bestand.count(), Gedeeld::maxspelers); ++n) {
-        const QString record = bestand.get(n);
-        if (record != Gedeeld::nieuwespeler &&
-            zonderrandblanks(record).compare(zonderrandblanks(nieuw), Qt::CaseInsensitive) != 0)
-            rooster.push_back(record);
-    }
-    rooster.push_back(Gedeeld::nieuwespeler);
-    if (rooster.size() > std::size_t(Gedeeld::maxspelers)) {
-        MsgBox("De lijst met spelers is vol. " + gevolg, "Zomerstap");
+    std::vector<QString> rooster;
+    const auto samenvoegen = [&](RecordFile& bestand) {
+        const QString nieuw = lijst.List(0).leftJustified(Gedeeld::spelerlengte, u' ', true);
+        rooster = {nieuw};
+        for (int n = 1; n <= std::min(bestand.count(), Gedeeld::maxspelers); ++n) {
+            const QString record = bestand.get(n);
+            if (record != Gedeeld::nieuwespeler &&
+                zonderrandblanks(record).compare(zonderrandblanks(nieuw), Qt::CaseInsensitive) != 0)
+                rooster.push_back(record);
+        }
+        rooster.push_back(Gedeeld::nieuwespeler);
+        if (rooster.size() > std::size_t(Gedeeld::maxspelers)) {
+            MsgBox("De lijst met spelers is vol. " + gevolg, "Zomerstap");
+            return false;
+        }
+        for (std::size_t i = 0; i < rooster.size(); ++i) {
+            MOD0709.spelerrecords[i] = rooster[i];
+            bestand.put(int(i) + 1, rooster[i]);
+        }
+        return true;
+    };
+    if (!bewaaronderslot(RecordFile(resolvePath(spelersbestand), Gedeeld::spelerlengte), gevolg,
+                         samenvoegen))
         return;
-    }
-    for (std::size_t i = 0; i < rooster.size(); ++i) {
-        MOD0709.spelerrecords[i] = rooster[i];
-        bestand.put(int(i) + 1, rooster[i]);
-    }
-    if (!bestand.close()) {
-        meldfout(bestand.error(), gevolg);
-        return;
-    }
     // The list shows the roster as stored; its own entries keep their text as typed.
     std::vector<QString> getoond(rooster.begin(), rooster.end());
     for (QString& naam : getoond)
@@ -145,56 +162,40 @@ void bewaarspelers() {
 void maakresultatenbestand() {
     if (!spelergekozen())
         return;
-    const QString gevolg = "De punten van deze speler kunnen niet worden bewaard.";
-    const FolderLock slot(gegevensmap());
-    if (slot.busy()) {
-        meldfout(slot.error(), gevolg);
-        return;
-    }
-    RecordFile bestand = resultatenbestand();
-    if (!bestand.open()) {
-        meldfout(bestand.error(), gevolg);
-        return;
-    }
     // A file that is already there keeps its records; only missing ones are added.
-    for (int n = bestand.count() + 1; n <= resultaatrijen; ++n) {
-        MOD0709.resultaatrecords[std::size_t(n)] = QString(Gedeeld::resultaatlengte, u' ');
-        bestand.put(n, MOD0709.resultaatrecords[std::size_t(n)]);
-    }
-    if (!bestand.close())
-        meldfout(bestand.error(), gevolg);
+    const auto aanvullen = [](RecordFile& bestand) {
+        for (int n = bestand.count() + 1; n <= resultaatrijen; ++n) {
+            MOD0709.resultaatrecords[std::size_t(n)] = QString(Gedeeld::resultaatlengte, u' ');
+            bestand.put(n, MOD0709.resultaatrecords[std::size_t(n)]);
+        }
+        return true;
+    };
+    bewaaronderslot(resultatenbestand(), "De punten van deze speler kunnen niet worden bewaard.",
+                    aanvullen);
 }
 
 void bewaarresultaat(short bladnr, short soortnr) {
     if (!spelergekozen() || bladnr < 1 || bladnr > 10 || soortnr < 0 || soortnr > 2)
         return;
-    const QString gevolg = "De punten van deze oefening zijn niet bewaard.";
-    const FolderLock slot(gegevensmap());
-    if (slot.busy()) {
-        meldfout(slot.error(), gevolg);
-        return;
-    }
-    RecordFile bestand = resultatenbestand();
-    if (!bestand.open()) {
-        meldfout(bestand.error(), gevolg);
-        return;
-    }
-    auto& records = MOD0709.resultaatrecords;
-    for (int i = 0; i < 10; ++i) {
-        QString& record = records[std::size_t(i + 1)];
-        record = bestand.get(i + 1);
-        record.replace(0, 10, bladlabel(i));
-        bestand.put(i + 1, record);
-    }
-    QString& record = records[std::size_t(bladnr)];
-    record = bestand.get(bladnr);
-    record.replace(0, 10, bladlabel(bladnr - 1));
-    record.replace(10, 10, (FormatDate(Date()) + "     ").leftJustified(10, u' ', true));
-    record.replace(30 * soortnr + 20, 3, drie(MOD0709.punten));
-    record.replace(30 * soortnr + 30, 3, drie(MOD0709.pogingen));
-    bestand.put(bladnr, record);
-    if (!bestand.close())
-        meldfout(bestand.error(), gevolg);
+    const auto invullen = [&](RecordFile& bestand) {
+        auto& records = MOD0709.resultaatrecords;
+        for (int i = 0; i < 10; ++i) {
+            QString& record = records[std::size_t(i + 1)];
+            record = bestand.get(i + 1);
+            record.replace(0, 10, bladlabel(i));
+            bestand.put(i + 1, record);
+        }
+        QString& record = records[std::size_t(bladnr)];
+        record = bestand.get(bladnr);
+        record.replace(0, 10, bladlabel(bladnr - 1));
+        record.replace(10, 10, (FormatDate(Date()) + "     ").leftJustified(10, u' ', true));
+        record.replace(30 * soortnr + 20, 3, drie(MOD0709.punten));
+        record.replace(30 * soortnr + 30, 3, drie(MOD0709.pogingen));
+        bestand.put(bladnr, record);
+        return true;
+    };
+    bewaaronderslot(resultatenbestand(), "De punten van deze oefening zijn niet bewaard.",
+                    invullen);
 }
 
 void plaatsscorebord(double links, double boven) {
