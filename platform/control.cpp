@@ -28,8 +28,7 @@ QColor toQColor(Color color) {
 }
 
 Control::Control(Container& parent, std::unique_ptr<QWidget> widget, Layer layer, bool focusable)
-    : container_(&parent), home_(parent), widget_(std::move(widget)), layer_(layer),
-      tabStop_(focusable) {
+    : container_(parent), widget_(std::move(widget)), layer_(layer), tabStop_(focusable) {
     widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
     parent.add(*this);
     widget_->show();
@@ -37,11 +36,11 @@ Control::Control(Container& parent, std::unique_ptr<QWidget> widget, Layer layer
 
 Control::~Control() {
     widget_->blockSignals(true);
-    container_->remove(*this);
+    container_.remove(*this);
 }
 
 Form& Control::form() const {
-    return container_->form();
+    return container_.form();
 }
 
 void Control::Move(int left, int top) {
@@ -100,7 +99,7 @@ void Control::relayout() {
 bool Control::canTakeFocus() const {
     Form& f = form();
     const auto& stack = app().stack();
-    return visible_ && enabled_ && widget_->focusPolicy() != Qt::NoFocus && container_->open() &&
+    return visible_ && enabled_ && widget_->focusPolicy() != Qt::NoFocus && container_.open() &&
            std::find(stack.begin(), stack.end(), &f) != stack.end();
 }
 
@@ -134,17 +133,17 @@ void Control::ZOrder(int position) {
         toFront();
         return;
     }
-    QWidget* lowest = container_->lowestAbove_;
+    QWidget* lowest = container_.lowestAbove_;
     if (layer_ == Layer::Beneath) {
         widget_->lower();
     } else if (lowest != widget_.get()) {
         widget_->stackUnder(lowest);
-        container_->lowestAbove_ = widget_.get();
+        container_.lowestAbove_ = widget_.get();
     }
 }
 
 void Control::toFront() {
-    QWidget* lowest = container_->lowestAbove_;
+    QWidget* lowest = container_.lowestAbove_;
     if (layer_ == Layer::Beneath) {
         if (lowest)
             widget_->stackUnder(lowest);
@@ -154,20 +153,7 @@ void Control::toFront() {
     }
     widget_->raise();
     if (lowest == widget_.get())
-        container_->lowestAbove_ = container_->findLowestAbove();
-}
-
-void Control::setContainer(Container& container) {
-    if (&container == container_)
-        return;
-    if (&container.form() != &form() || &container.surface() == widget_.get() ||
-        widget_->isAncestorOf(&container.surface()))
-        qFatal("A control can only move into another container of its own form.");
-    container_->remove(*this);
-    container_ = &container;
-    container.add(*this);
-    widget_->setVisible(visible_);
-    relayout();
+        container_.lowestAbove_ = container_.findLowestAbove();
 }
 
 Container::~Container() {
@@ -202,16 +188,6 @@ QWidget* Container::findLowestAbove() const {
             if (control->layer_ == Control::Layer::Above && control->widget_.get() == child)
                 return control->widget_.get();
     return nullptr;
-}
-
-void Container::returnMovedControls() {
-    for (Control* control : std::vector(controls_))
-        if (&control->home_ != this)
-            control->setContainer(control->home_);
-}
-
-ContainerControl::~ContainerControl() {
-    returnMovedControls();
 }
 
 bool ContainerControl::open() const {

@@ -87,11 +87,7 @@ public:
     void ZOrder(int position);
 
     Form& form() const;
-    Container& container() const { return *container_; }
-    // Moves the control into another container of the same form, at the front; its place is
-    // then counted from that container, and it comes last in the container's tab order. When
-    // that container goes first, the control goes back to the one it was made in.
-    void setContainer(Container& container);
+    Container& container() const { return container_; }
 
     // The Qt widget that draws the control, for the platform's own code and the tests only:
     // windows use the members above.
@@ -124,8 +120,7 @@ private:
     friend class Container;
     void toFront();
 
-    Container* container_;
-    Container& home_;
+    Container& container_;
     std::unique_ptr<QWidget> widget_;
     Layer layer_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -150,14 +145,10 @@ public:
     virtual Form& form() = 0;
     // Whether this container and all that hold it are visible and enabled.
     virtual bool open() const = 0;
-    // In the order they were made or moved in, which is the tab order.
+    // In the order they were made, which is the tab order.
     const std::vector<Control*>& controls() const { return controls_; }
     // Lays every control out at the form's present scale.
     void relayoutControls();
-
-protected:
-    // Sends the controls moved in from elsewhere back to the containers they were made in.
-    void returnMovedControls();
 
 private:
     friend class Control;
@@ -181,7 +172,6 @@ protected:
 // A control that holds controls of its own.
 class ContainerControl : public Control, public Container {
 public:
-    ~ContainerControl() override;
     QWidget& surface() const override { return widget(); }
     Form& form() override { return Control::form(); }
     bool open() const override;

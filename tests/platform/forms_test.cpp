@@ -329,43 +329,6 @@ TEST_F(FormsTest, ZOrderMovesAControlToTheFrontOrBackOfItsOwnLayer) {
     }
 }
 
-TEST_F(FormsTest, AControlMovedIntoAFrameLiesInItAtTheFrontAndIsPlacedFromIt) {
-    struct Moving final : Form {
-        Moving() {
-            setDesignSize(6000, 4500);
-            done.Click = [this] { ++clicks; };
-            frame.Move(Rect{1500, 1500, 3000, 1500});
-        }
-        CommandButton done{*this};
-        Label note{*this};
-        Frame frame{*this};
-        int clicks = 0;
-    };
-    auto& f = form<Moving>();
-    f.Show();
-    f.done.setContainer(f.frame);
-    f.note.setContainer(f.frame);
-    f.done.Move(Rect{120, 120, 1545, 435});
-    f.note.Move(Rect{120, 120, 1545, 435});
-    EXPECT_EQ(f.done.Bounds(), (Rect{120, 120, 1545, 435}));
-    EXPECT_EQ(&f.done.container(), static_cast<Container*>(&f.frame));
-    EXPECT_EQ(f.frame.controls(), (std::vector<Control*>{&f.done, &f.note}));
-    EXPECT_EQ(f.controls(), (std::vector<Control*>{&f.frame}));
-    EXPECT_EQ(f.done.widget().parentWidget(), &f.frame.widget());
-    EXPECT_EQ(f.done.widget().geometry().topLeft(), f.note.widget().geometry().topLeft());
-    EXPECT_TRUE(f.done.widget().isVisible());
-    // The button lies above the frame and above the label moved in after it.
-    click(f.done);
-    EXPECT_EQ(f.clicks, 1);
-
-    // When the frame goes first, its guests go back to the form they were made in.
-    auto brief = std::make_unique<Frame>(f);
-    f.done.setContainer(*brief);
-    brief.reset();
-    EXPECT_EQ(&f.done.container(), static_cast<Container*>(&f));
-    EXPECT_EQ(f.done.widget().parentWidget(), &f.surface());
-}
-
 // Faults of the program itself stop it at once, with what went wrong.
 TEST(OwnershipDeathTest, AContainerDestroyedBeforeItsControlsStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
